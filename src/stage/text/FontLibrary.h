@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "stage/text/GlyphCache.h"
+
 namespace stage {
 
 class FontLibrary {
@@ -30,6 +32,8 @@ class FontLibrary {
   QString defaultName() const { return defaultName_; }
   QStringList fallbackFamilies() const { return fallback_; }
   QStringList missing() const { return missing_; }
+  // Glyphs of these fonts already rasterised at some device scale.
+  GlyphCache& glyphCache() const { return glyphs_; }
 
  private:
   struct Entry {
@@ -44,6 +48,7 @@ class FontLibrary {
   QString defaultName_;
   QStringList fallback_;  // registered families
   QStringList missing_;
+  mutable GlyphCache glyphs_;
 };
 
 }  // namespace stage

@@ -48,6 +48,7 @@ int TextLayout::lineCount() const {
 
 void TextLayout::layout(const std::vector<TextSpan>& spans, const TextLayoutOptions& options,
                         const FontLibrary& fonts) {
+  fonts_ = &fonts;
   paras_.clear();
   glyphs_.clear();
   vertical_ = options.vertical;
@@ -203,28 +204,76 @@ void TextLayout::draw(QPainter& p, const QPointF& origin, const TextDecorations&
   const int selA = std::min(deco.selectionStart, deco.selectionEnd);
   const int selB = std::max(deco.selectionStart, deco.selectionEnd);
   for (const Paragraph& para : paras_) {
-    const int len = static_cast<int>(para.layout->text().size());
-    QList<QTextLayout::FormatRange> extra;
-    auto clip = [&](int a, int b, auto&& setup) {
-      const int s0 = std::max(a - para.start, 0), s1 = std::min(b - para.start, len);
-      if (s1 <= s0) return;
-      QTextLayout::FormatRange r;
-      r.start = s0;
-      r.length = s1 - s0;
-      setup(r.format);
-      extra << r;
-    };
-    clip(selA, selB, [&](QTextCharFormat& f) {
-      f.setBackground(rgb(deco.selectionColor));
-      f.setForeground(Qt::white);
-    });
-    clip(deco.underlineStart, deco.underlineEnd, [](QTextCharFormat& f) { f.setFontUnderline(true); });
-    para.layout->draw(&p, origin, extra);
+    const QTextLayout& l = *para.layout;
+    const int len = static_cast<int>(l.text().size());
+    for (int li = 0; li < l.lineCount(); ++li) {
+      const QTextLine line = l.lineAt(li);
+      const double top = origin.y() + para.top + line.y();
+      auto span = [&](int a, int b) -> std::pair<double, double> {
+        const int s0 = std::max({a - para.start, line.textStart(), 0});
+        const int s1 = std::min({b - para.start, line.textStart() + line.textLength(), len});
+        if (s1 <= s0) return {0, 0};
+        return {origin.x() + line.cursorToX(s0), origin.x() + line.cursorToX(s1)};
+      };
+      if (selB > selA) {
+        const auto [x0, x1] = span(selA, selB);
+        if (x1 > x0) p.fillRect(QRectF(x0, top, x1 - x0, line.height()), rgb(deco.selectionColor));
+      }
+      drawGlyphs(p, origin, para, line);
+      if (deco.underlineEnd > deco.underlineStart) {
+        const auto [x0, x1] = span(deco.underlineStart, deco.underlineEnd);
+        if (x1 > x0) p.fillRect(QRectF(x0, top + line.ascent() + 2, x1 - x0, 2), rgb(deco.caretColor));
+      }
+    }
   }
   if (deco.caret >= 0) {
     if (const Paragraph* para = paragraphAt(deco.caret)) {
       p.setPen(rgb(deco.caretColor));
       para->layout->drawCursor(&p, origin, deco.caret - para->start, 2);
+    }
+  }
+}
+
+void TextLayout::drawGlyphs(QPainter& p, const QPointF& origin, const Paragraph& para, const QTextLine& line) const {
+  const QTransform dev = p.worldTransform();
+  // Blitting cached glyphs needs a transform that only scales and moves.
+  const bool blit = fonts_ && dev.type() <= QTransform::TxScale && dev.m11() > 0 && dev.m22() > 0;
+  const double baseline = origin.y() + para.top + line.y() + line.ascent();
+  for (const QTextLayout::FormatRange& r : para.layout->formats()) {
+    const int s0 = std::max(r.start, line.textStart());
+    const int s1 = std::min(r.start + r.length, line.textStart() + line.textLength());
+    if (s1 <= s0) continue;
+    const QColor color = r.format.foreground().color();
+    const QList<QGlyphRun> runs = line.glyphRuns(s0, s1 - s0);
+    if (blit) {
+      p.save();
+      p.resetTransform();
+      for (const QGlyphRun& run : runs) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> idx = run.glyphIndexes();
+        const QList<QPointF> pos = run.positions();
+        for (qsizetype i = 0; i < idx.size(); ++i) {
+          const QPointF d = dev.map(origin + pos[i]);
+          const double fx = std::floor(d.x());
+          const int sub = std::clamp(int((d.x() - fx) * 4), 0, 3);
+          const GlyphCache::Glyph& g = fonts_->glyphCache().get(raw, idx[i], dev.m11(), dev.m22(), sub, color.rgba());
+          if (!g.image.isNull()) p.drawImage(QPoint(int(fx), qRound(d.y())) + g.offset, g.image);
+        }
+      }
+      p.restore();
+    } else {
+      p.setPen(color);
+      for (QGlyphRun run : runs) {
+        run.setUnderline(false);  // drawn below with the same rule as blitted text
+        p.drawGlyphRun(origin, run);
+      }
+    }
+    if (r.format.fontUnderline()) {
+      const double x0 = origin.x() + line.cursorToX(s0), x1 = origin.x() + line.cursorToX(s1);
+      const QRawFont raw = runs.isEmpty() ? QRawFont() : runs.first().rawFont();
+      const double thick = raw.isValid() ? std::max(1.0, raw.lineThickness()) : 1.0;
+      const double under = raw.isValid() ? raw.underlinePosition() : 2.0;
+      p.fillRect(QRectF(x0, baseline + under, x1 - x0, thick), color);
     }
   }
 }

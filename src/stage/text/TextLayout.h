@@ -30,7 +30,7 @@ struct TextLayoutOptions {
 // What a field draws besides the text: a selection and a caret, by character index.
 struct TextDecorations {
   int selectionStart = 0, selectionEnd = 0;
-  std::uint32_t selectionColor = 0x3399FF;
+  std::uint32_t selectionColor = 0xB4D5FE;  // drawn behind the text
   int caret = -1;                   // -1: no caret
   std::uint32_t caretColor = 0x000000;
   int underlineStart = 0, underlineEnd = 0;  // an input method's pre-edit text
@@ -76,6 +76,9 @@ class TextLayout {
   void layoutVertical(const std::vector<TextSpan>& spans, const TextLayoutOptions& options, const FontLibrary& fonts);
   const Paragraph* paragraphAt(int index) const;
 
+  void drawGlyphs(QPainter& p, const QPointF& origin, const Paragraph& para, const QTextLine& line) const;
+
+  const FontLibrary* fonts_ = nullptr;
   std::vector<Paragraph> paras_;
   std::vector<Glyph> glyphs_;
   bool vertical_ = false;
