@@ -1,2 +1,0 @@
-// Keeps the app library non-empty while it is being filled.
-namespace photodeco_app_anchor {}
