@@ -128,6 +128,7 @@ public:
         }
         contactSheet();
         mockups();
+        helpPage();
     }
 
 private:
@@ -351,6 +352,77 @@ private:
             p.fillRect(QRectF(200, 1215, 300, 30), QColor(0, 0, 0xFF));
             put(p, "MyPoint", 1, QPointF(500, 1230));
         });
+    }
+
+
+    // Lays out assets/help/help.json the way the help page does, as one tall image.
+    void helpPage()
+    {
+        QFile f(art_ + "/../help/help.json");
+        if (!f.open(QIODevice::ReadOnly)) {
+            fail("cannot read assets/help/help.json");
+            return;
+        }
+        const QJsonObject help = QJsonDocument::fromJson(f.readAll()).object();
+        const QJsonObject layout = help.value("layout").toObject();
+        const double width = layout.value("width").toDouble(720);
+        const double left = layout.value("left").toDouble(), textLeft = layout.value("textLeft").toDouble();
+        const double column = layout.value("column").toDouble();
+        const double iconScale = layout.value("iconScale").toDouble(1);
+        auto fontOf = [&](const char* key) {
+            const QJsonObject o = layout.value(key).toObject();
+            QFont font(QStringList{"DejaVu Sans", "VL PGothic", "IPAexGothic"});
+            font.setPixelSize(o.value("size").toInt(24));
+            font.setBold(o.value("bold").toBool());
+            return std::make_pair(font, QColor(QRgb(o.value("color").toString("0x333333").toUInt(nullptr, 16))));
+        };
+        QImage img(width, 20000, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        double y = layout.value("top").toDouble();
+        auto text = [&](const QString& s, const char* style, double x, double w) {
+            auto [font, colour] = fontOf(style);
+            p.setFont(font);
+            p.setPen(colour);
+            const QRectF r = p.boundingRect(QRectF(x, y, w, 4000), Qt::TextWordWrap, s);
+            p.drawText(QRectF(x, y, w, r.height()), Qt::TextWordWrap, s);
+            y += r.height();
+        };
+        const QJsonObject title = help.value("title").toObject();
+        text(title.value("en").toString() + "  /  " + title.value("ja").toString(), "title", left, column);
+        y += layout.value("sectionGap").toDouble();
+        for (const QJsonValue& v : help.value("sections").toArray()) {
+            const QJsonObject sec = v.toObject();
+            const QString icon = QFileInfo(sec.value("icon").toString()).completeBaseName();
+            const Piece* pc = piece(icon);
+            if (!pc) {
+                fail("help: no art piece " + icon);
+                continue;
+            }
+            const double top = y;
+            p.save();
+            const double s = iconScale * std::min(1.0, 100.0 / std::max(pc->viewBox.width(), pc->viewBox.height()));
+            p.translate(left, y);
+            p.scale(s, s);
+            p.translate(-pc->viewBox.topLeft());
+            drawPiece(p, *pc, sec.value("iconFrame").toInt(1));
+            p.restore();
+            for (const char* lang : {"en", "ja"}) {
+                const QJsonObject t = sec.value(lang).toObject();
+                if (t.isEmpty())
+                    fail("help: a section lacks " + QString(lang));
+                text(t.value("title").toString(), "heading", textLeft, column - textLeft + left);
+                text(t.value("body").toString(), std::string(lang) == "ja" ? "bodyJa" : "body", textLeft,
+                     column - textLeft + left);
+                y += layout.value("languageGap").toDouble();
+            }
+            y = std::max(y, top + 100 * iconScale) + layout.value("sectionGap").toDouble() / 2;
+            p.fillRect(QRectF(left, y, column, 2), QColor(0xE6, 0xEB, 0xF2));
+            y += layout.value("sectionGap").toDouble() / 2;
+        }
+        p.end();
+        img.copy(0, 0, width, y + 40).save(out_ + "/screen-help.png");
     }
 
     QString art_, out_;
