@@ -2,10 +2,10 @@
 // checks every file against assets/art/index.json, and writes one PNG per frame, a
 // contact sheet and mock-ups of the editing, drawer and start screens.
 //
-// Convention checked here: a piece's viewBox is its own rectangle in its node's local
-// coordinates (most start at 0 0; the knob is centred on its origin, the lane and the
-// drawer use screen coordinates). A multi-frame piece has groups frame1..frameN whose
-// bounds all equal the viewBox.
+// Convention checked here: every viewBox is 0 0 width height as the index gives it, and
+// the index's "offset" says where the art lies in its piece's node (the lane and drawer
+// nodes sit at the screen origin, the knob's origin is its centre). A multi-frame piece
+// has groups frame1..frameN whose bounds all equal the viewBox.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +29,8 @@ namespace {
 struct Piece {
     QString name;
     QString file;
-    QRectF viewBox;  // origin + size as the index gives them
+    QRectF viewBox;  // 0 0 width height
+    QPointF offset;  // where the art's top-left lies in the piece's node
     int frames = 1;
     QString parent;
     QPointF at;
@@ -138,9 +139,9 @@ private:
         piece->name = o.value("name").toString();
         piece->file = o.value("file").toString();
         const QJsonArray size = o.value("size").toArray();
-        const QJsonArray origin = o.value("origin").toArray();
-        piece->viewBox = QRectF(origin.at(0).toDouble(), origin.at(1).toDouble(), size.at(0).toDouble(),
-                                size.at(1).toDouble());
+        const QJsonArray offset = o.value("offset").toArray();
+        piece->viewBox = QRectF(0, 0, size.at(0).toDouble(), size.at(1).toDouble());
+        piece->offset = QPointF(offset.at(0).toDouble(), offset.at(1).toDouble());
         piece->frames = o.value("frames").toInt(1);
         const QJsonObject place = o.value("place").toObject();
         if (!place.isEmpty()) {
@@ -239,7 +240,7 @@ private:
                 origin += parent->at;
         }
         p.save();
-        p.translate(origin);
+        p.translate(origin + pc->offset);
         drawPiece(p, *pc, std::min(frame, pc->frames));
         p.restore();
     }
