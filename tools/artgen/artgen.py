@@ -26,11 +26,19 @@ index = []
 
 
 def write(name, viewbox, defs, body, what, frame_count=1, place=None, **extra):
+    """Writes one piece. A piece drawn in coordinates that do not start at 0 0 (the lane and the
+    drawer in screen coordinates, the knob and the track about their origin) is shifted into a
+    0 0 viewBox, and the index tells where its top-left goes in the piece's node ("offset")."""
+    ox, oy, w, h = viewbox
+    if ox or oy:
+        assert frame_count == 1
+        body = '<g transform="translate(%g,%g)">%s</g>' % (-ox, -oy, body)
     with open(os.path.join(ART, name + '.svg'), 'w', encoding='utf-8') as f:
-        f.write(svg(viewbox, defs, body))
-    entry = {'name': name, 'file': 'assets/art/%s.svg' % name,
-             'size': [viewbox[2], viewbox[3]], 'origin': [viewbox[0], viewbox[1]],
+        f.write(svg((0, 0, w, h), defs, body))
+    entry = {'name': name, 'file': 'assets/art/%s.svg' % name, 'size': [w, h],
              'frames': frame_count, 'what': what}
+    if ox or oy:
+        entry['offset'] = [ox, oy]
     if place:
         entry['place'] = place
     entry.update(extra)
@@ -169,10 +177,10 @@ def drawer_btn():
             cy = 42 - span / 2 + (i // 3) * (size + gap)
             fill = YELLOW if (i == 4 and ease < 0.5) else WHITE
             b.append('<rect x="%.2f" y="%.2f" width="%d" height="%d" rx="3" fill="%s"/>' % (cx, cy, size, size, fill))
-        # chevron: points up while closed, turns to point down once open
-        angle = 180 * ease
-        b.append('<g transform="rotate(%.1f 128 42)"><path d="M114 49 L128 35 L142 49" fill="none" stroke="%s" '
-                 'stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/></g>' % (angle, WHITE))
+        # chevron: points up while closed and folds over to point down once open
+        s = 7 * math.cos(math.pi * ease)
+        b.append('<path d="M114 %.2f L128 %.2f L142 %.2f" fill="none" stroke="%s" stroke-width="7" '
+                 'stroke-linecap="round" stroke-linejoin="round"/>' % (42 + s, 42 - s, 42 + s, WHITE))
         bodies.append(''.join(b))
     write('Drawer_btn', vb, defs, frames(vb, bodies),
           'the drawer button on the bottom plate: a tool grid and a chevron; the opening spreads the grid and '
@@ -450,12 +458,16 @@ def main():
     close_square()
     start_buttons()
     doc = {
-        'about': 'The app\'s art. Units are design units of the 720 x 1280 screen. A viewBox is the piece\'s own '
-                 'rectangle in its node\'s local coordinates: "origin" is the viewBox\'s top-left and "size" its '
-                 'size, so an SVG node draws the viewBox at that rectangle (render the document or a frame group '
-                 'into QRectF(origin, size)). Multi-frame pieces hold groups "frame1".."frameN", each starting with '
-                 'a transparent rectangle over the whole viewBox. "place" is where the app puts the piece in its '
-                 'parent ("screen" = the root, other names = the piece of that name). The art holds no text.',
+        'about': 'The app\'s art. Units are design units of the 720 x 1280 screen. Every viewBox is 0 0 width '
+                 'height ("size"). "offset", where given, is where the art\'s top-left lies in the piece\'s own '
+                 'node: the lane and the drawer are nodes at the screen origin whose art starts at (0, 940) and '
+                 '(40, 110); the slider knob and track are nodes whose origin is the knob centre and the track\'s '
+                 'left end at mid-height. Put the art node at that offset inside the piece\'s node. Multi-frame '
+                 'pieces hold groups "frame1".."frameN" in order, each starting with a transparent rectangle over '
+                 'the whole viewBox, so every frame has the same bounds. "place" is where the app puts the '
+                 'piece\'s node in its parent ("screen" = the root; other names = the piece of that name; '
+                 'positions of panels the app builds are suggestions). "labelSlots" are the places of the label '
+                 'and push buttons the app makes on a panel. The art holds no text.',
         'startScreenColor': '#3FAF6C',
         'help': 'assets/help/help.json',
         'pieces': index,

@@ -2,10 +2,10 @@
 // checks every file against assets/art/index.json, and writes one PNG per frame, a
 // contact sheet and mock-ups of the editing, drawer and start screens.
 //
-// Convention checked here: a piece's viewBox is its own rectangle in its node's local
-// coordinates (most start at 0 0; the knob is centred on its origin, the lane and the
-// drawer use screen coordinates). A multi-frame piece has groups frame1..frameN whose
-// bounds all equal the viewBox.
+// Convention checked here: every viewBox is 0 0 width height as the index gives it, and
+// the index's "offset" says where the art lies in its piece's node (the lane and drawer
+// nodes sit at the screen origin, the knob's origin is its centre). A multi-frame piece
+// has groups frame1..frameN whose bounds all equal the viewBox.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +29,8 @@ namespace {
 struct Piece {
     QString name;
     QString file;
-    QRectF viewBox;  // origin + size as the index gives them
+    QRectF viewBox;  // 0 0 width height
+    QPointF offset;  // where the art's top-left lies in the piece's node
     int frames = 1;
     QString parent;
     QPointF at;
@@ -128,6 +129,7 @@ public:
         }
         contactSheet();
         mockups();
+        helpPage();
     }
 
 private:
@@ -137,9 +139,9 @@ private:
         piece->name = o.value("name").toString();
         piece->file = o.value("file").toString();
         const QJsonArray size = o.value("size").toArray();
-        const QJsonArray origin = o.value("origin").toArray();
-        piece->viewBox = QRectF(origin.at(0).toDouble(), origin.at(1).toDouble(), size.at(0).toDouble(),
-                                size.at(1).toDouble());
+        const QJsonArray offset = o.value("offset").toArray();
+        piece->viewBox = QRectF(0, 0, size.at(0).toDouble(), size.at(1).toDouble());
+        piece->offset = QPointF(offset.at(0).toDouble(), offset.at(1).toDouble());
         piece->frames = o.value("frames").toInt(1);
         const QJsonObject place = o.value("place").toObject();
         if (!place.isEmpty()) {
@@ -238,7 +240,7 @@ private:
                 origin += parent->at;
         }
         p.save();
-        p.translate(origin);
+        p.translate(origin + pc->offset);
         drawPiece(p, *pc, std::min(frame, pc->frames));
         p.restore();
     }
@@ -351,6 +353,77 @@ private:
             p.fillRect(QRectF(200, 1215, 300, 30), QColor(0, 0, 0xFF));
             put(p, "MyPoint", 1, QPointF(500, 1230));
         });
+    }
+
+
+    // Lays out assets/help/help.json the way the help page does, as one tall image.
+    void helpPage()
+    {
+        QFile f(art_ + "/../help/help.json");
+        if (!f.open(QIODevice::ReadOnly)) {
+            fail("cannot read assets/help/help.json");
+            return;
+        }
+        const QJsonObject help = QJsonDocument::fromJson(f.readAll()).object();
+        const QJsonObject layout = help.value("layout").toObject();
+        const double width = layout.value("width").toDouble(720);
+        const double left = layout.value("left").toDouble(), textLeft = layout.value("textLeft").toDouble();
+        const double column = layout.value("column").toDouble();
+        const double iconScale = layout.value("iconScale").toDouble(1);
+        auto fontOf = [&](const char* key) {
+            const QJsonObject o = layout.value(key).toObject();
+            QFont font(QStringList{"DejaVu Sans", "VL PGothic", "IPAexGothic"});
+            font.setPixelSize(o.value("size").toInt(24));
+            font.setBold(o.value("bold").toBool());
+            return std::make_pair(font, QColor(QRgb(o.value("color").toString("0x333333").toUInt(nullptr, 16))));
+        };
+        QImage img(width, 20000, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        double y = layout.value("top").toDouble();
+        auto text = [&](const QString& s, const char* style, double x, double w) {
+            auto [font, colour] = fontOf(style);
+            p.setFont(font);
+            p.setPen(colour);
+            const QRectF r = p.boundingRect(QRectF(x, y, w, 4000), Qt::TextWordWrap, s);
+            p.drawText(QRectF(x, y, w, r.height()), Qt::TextWordWrap, s);
+            y += r.height();
+        };
+        const QJsonObject title = help.value("title").toObject();
+        text(title.value("en").toString() + "  /  " + title.value("ja").toString(), "title", left, column);
+        y += layout.value("sectionGap").toDouble();
+        for (const QJsonValue& v : help.value("sections").toArray()) {
+            const QJsonObject sec = v.toObject();
+            const QString icon = QFileInfo(sec.value("icon").toString()).completeBaseName();
+            const Piece* pc = piece(icon);
+            if (!pc) {
+                fail("help: no art piece " + icon);
+                continue;
+            }
+            const double top = y;
+            p.save();
+            const double s = iconScale * std::min(1.0, 100.0 / std::max(pc->viewBox.width(), pc->viewBox.height()));
+            p.translate(left, y);
+            p.scale(s, s);
+            p.translate(-pc->viewBox.topLeft());
+            drawPiece(p, *pc, sec.value("iconFrame").toInt(1));
+            p.restore();
+            for (const char* lang : {"en", "ja"}) {
+                const QJsonObject t = sec.value(lang).toObject();
+                if (t.isEmpty())
+                    fail("help: a section lacks " + QString(lang));
+                text(t.value("title").toString(), "heading", textLeft, column - textLeft + left);
+                text(t.value("body").toString(), std::string(lang) == "ja" ? "bodyJa" : "body", textLeft,
+                     column - textLeft + left);
+                y += layout.value("languageGap").toDouble();
+            }
+            y = std::max(y, top + 100 * iconScale) + layout.value("sectionGap").toDouble() / 2;
+            p.fillRect(QRectF(left, y, column, 2), QColor(0xE6, 0xEB, 0xF2));
+            y += layout.value("sectionGap").toDouble() / 2;
+        }
+        p.end();
+        img.copy(0, 0, width, y + 40).save(out_ + "/screen-help.png");
     }
 
     QString art_, out_;
