@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "platform/DesktopLifecycle.h"
 #include "shell/ExitSignals.h"
 #include "stage/Clock.h"
 #include "stage/Stage.h"
@@ -282,6 +283,7 @@ bool ShellWindow::event(QEvent* e) {
       }
       input_.gestures(wheel_.finish(t));
       input_.deactivate(t);
+      if (lifecycle_) lifecycle_->deactivate();
       break;
     }
     default:
@@ -290,9 +292,16 @@ bool ShellWindow::event(QEvent* e) {
   return QRasterWindow::event(e);
 }
 
+bool ShellWindow::agreeToExit() {
+  const bool kept = input_.exiting(now());
+  // The service's app may decline by not asking to exit (its handler runs either way).
+  const bool asked = lifecycle_ ? lifecycle_->exiting() : true;
+  return !kept && asked;
+}
+
 void ShellWindow::requestExit(bool force) {
   if (exiting_) return;
-  if (input_.exiting(now()) && !force) return;
+  if (!agreeToExit() && !force) return;
   exiting_ = true;
   close();
   QCoreApplication::exit(0);
@@ -300,7 +309,7 @@ void ShellWindow::requestExit(bool force) {
 
 void ShellWindow::closeEvent(QCloseEvent* e) {
   if (!exiting_) {
-    if (input_.exiting(now())) {  // a listener keeps the app open
+    if (!agreeToExit()) {
       e->ignore();
       return;
     }
