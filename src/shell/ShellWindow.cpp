@@ -99,8 +99,13 @@ void ShellWindow::scheduleRepaint() { update(); }
 void ShellWindow::paintEvent(QPaintEvent*) {
   const QSize device = (QSizeF(size()) * devicePixelRatio()).toSize();
   if (device.isEmpty()) return;
-  if (frame_.size() != device) frame_ = QImage(device, QImage::Format_ARGB32_Premultiplied);
-  if (stage_.needsRender() || frame_.isNull()) stage_.render(frame_, stageToDevice());
+  bool fresh = false;
+  if (frame_.size() != device) {
+    frame_ = QImage(device, QImage::Format_ARGB32_Premultiplied);
+    fresh = true;
+  }
+  if (fresh) stage_.invalidateAll();
+  if (fresh || stage_.needsRender()) stage_.render(frame_, stageToDevice());
   QPainter p(this);
   p.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), frame_);
 }
