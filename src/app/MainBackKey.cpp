@@ -96,7 +96,6 @@ bool Main::closeSidePanel() {
 }
 
 void Main::returnToStartScreen() {
-
   startScreen();
 
   // The frame outlives the objects it was put into.
