@@ -201,8 +201,8 @@ class Main : public stage::Node {
   QString oldTool;
   std::vector<std::vector<stage::GraphicsCommand>> write_arr;  // stroke surface after each stroke
   int write_cnt = 0;
-  StrokeSurface* same_sp = nullptr;   // a child of the root while it exists
-  StrokeSurface* erase_sp = nullptr;
+  stage::Node* same_sp = nullptr;   // StrokeSurface, a child of the root while it exists
+  stage::Node* erase_sp = nullptr;  // StrokeSurface
   bool mouseDown_bl = false;
   QRectF screen_rect;
   QRectF same_rect;
@@ -285,6 +285,8 @@ class Main : public stage::Node {
   void chromeOn();
   // The pen-2 drawing from the stroke list, registered as a movable object.
   void buildPen2Drawing();
+  StrokeSurface* penSurface() const;    // same_sp as the surface it is
+  StrokeSurface* eraseSurface() const;  // erase_sp as the surface it is
   bool mosaicStroke_bl = false;  // a mosaic stroke is in progress
 
   // Mode panel, gestures and picture controls (MainControls.cpp)

@@ -26,6 +26,9 @@ void setQuality(Main& m, stage::RenderQuality q) {
 
 }  // namespace
 
+StrokeSurface* Main::penSurface() const { return static_cast<StrokeSurface*>(same_sp); }
+StrokeSurface* Main::eraseSurface() const { return static_cast<StrokeSurface*>(erase_sp); }
+
 // ---------------------------------------------------------------- layout
 
 void Main::layoutSurfaceRect() {
@@ -164,7 +167,7 @@ void Main::switchTool(const QString& name) {
       setQuality(*this, stage::RenderQuality::Best);
       chromeOn();
       if (same_sp) {
-        same_sp->setScreenCache(false);
+        penSurface()->setScreenCache(false);
         writaAndSave(*same_sp, surfaceMatrix());
         unhook(*same_sp);
         remove(same_sp);
@@ -221,7 +224,7 @@ void Main::switchTool(const QString& name) {
 
 void Main::same_spTouch_begin(stage::Event& e) {
   const bool eraser = erase_sp && e.currentTarget == erase_sp;
-  StrokeSurface* s = eraser ? erase_sp : same_sp;
+  StrokeSurface* s = eraser ? eraseSurface() : penSurface();
   if (!s || e.currentTarget != s) return;
   mouseDown_bl = true;
   const QPointF p = e.localPos;
@@ -241,9 +244,9 @@ void Main::same_spTouch_begin(stage::Event& e) {
 void Main::same_spTouch_move1(stage::Event& e) {
   if (!mouseDown_bl) return;
   if (erase_sp && e.currentTarget == erase_sp) {
-    erase_sp->lineTo(e.localPos);
+    eraseSurface()->lineTo(e.localPos);
   } else if (same_sp && e.currentTarget == same_sp) {
-    same_sp->lineTo(QPointF(e.localPos.x(), e.localPos.y() - distance));
+    penSurface()->lineTo(QPointF(e.localPos.x(), e.localPos.y() - distance));
     e.stopPropagation();
   }
 }
@@ -255,19 +258,19 @@ void Main::same_spTouch_end(stage::Event& e) {
   mouseDown_bl = false;
   if (auto* s = dynamic_cast<StrokeSurface*>(e.currentTarget)) s->removeEventListeners(stage::EventType::Move);
   if (erase_bl && erase_sp) {
-    erase_sp->lineTo(erase_sp->globalToLocal(e.stagePos));
+    eraseSurface()->lineTo(erase_sp->globalToLocal(e.stagePos));
     // Each eraser stroke is its own history entry: the white lines clear the drawing
     // layer under them.
-    erase_sp->setScreenCache(false);
+    eraseSurface()->setScreenCache(false);
     writaAndSave(*erase_sp, surfaceMatrix());
-    erase_sp->setScreenCache(true);
-    erase_sp->clear();
+    eraseSurface()->setScreenCache(true);
+    eraseSurface()->clear();
   } else if (same_sp) {
     const QPointF p = same_sp->globalToLocal(e.stagePos);
-    same_sp->lineTo(QPointF(p.x(), p.y() - distance));
+    penSurface()->lineTo(QPointF(p.x(), p.y() - distance));
     write_arr.resize(std::size_t(std::max(0, write_cnt)));
     ++write_cnt;
-    write_arr.push_back(same_sp->drawing());
+    write_arr.push_back(penSurface()->drawing());
   }
   setFrameRate(*this, 60);
 }
@@ -280,25 +283,25 @@ void Main::strokeStep(int step) {
     --write_cnt;
     if (!same_sp) return;
     if (write_cnt == 0) {
-      same_sp->clear();
+      penSurface()->clear();
     } else {
-      same_sp->setDrawing(write_arr[std::size_t(write_cnt - 1)]);
+      penSurface()->setDrawing(write_arr[std::size_t(write_cnt - 1)]);
     }
   } else if (step == 10) {
     if (write_cnt >= int(write_arr.size())) return;
     ++write_cnt;
-    if (same_sp) same_sp->setDrawing(write_arr[std::size_t(write_cnt - 1)]);
+    if (same_sp) penSurface()->setDrawing(write_arr[std::size_t(write_cnt - 1)]);
   }
 }
 
 void Main::allErase() {
   write_arr.clear();
   write_cnt = 0;
-  if (same_sp) same_sp->clear();
+  if (same_sp) penSurface()->clear();
 }
 
 void Main::colorChange() {
-  if (same_sp) same_sp->lineStyle(penWidth, penColor, penAlpha);
+  if (same_sp) penSurface()->lineStyle(penWidth, penColor, penAlpha);
 }
 
 // ---------------------------------------------------------------- mosaic routing
