@@ -1,0 +1,33 @@
+#pragma once
+// CameraRoll on a desktop: there is no collection to browse (the caller uses a
+// FileBrowser), and added pictures become new PNG files in a pictures folder.
+#include "platform/CameraRoll.h"
+#include "platform/Later.h"
+
+#include <QDateTime>
+#include <functional>
+
+namespace platform {
+
+class DesktopCameraRoll : public CameraRoll {
+ public:
+  using Now = std::function<QDateTime()>;
+
+  // An empty folder means the user's Pictures folder, in a subfolder named after the
+  // application; `now` names the files (the local time by default).
+  explicit DesktopCameraRoll(QString folder = {}, Now now = {});
+
+  bool canBrowse() const override { return false; }
+  void browse(Picked done) override;
+  bool canAdd() const override { return true; }
+  AddResult add(const QImage& image) override;
+
+  QString folder() const { return folder_; }
+
+ private:
+  QString folder_;
+  Now now_;
+  Later later_;
+};
+
+}  // namespace platform

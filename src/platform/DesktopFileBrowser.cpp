@@ -1,0 +1,75 @@
+#include "platform/DesktopFileBrowser.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace platform {
+
+namespace {
+
+// The largest file a picker hands over; anything bigger is no picture the app can use.
+constexpr qint64 kMaxPickedBytes = 512ll * 1024 * 1024;
+
+}  // namespace
+
+DesktopFileBrowser::~DesktopFileBrowser() { closeDialog(); }
+
+QString DesktopFileBrowser::nameFilter(const FileFilter& filter) {
+  const QStringList patterns = filter.patterns.split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts);
+  const QString list = patterns.join(QLatin1Char(' '));
+  const QString caption = filter.caption.trimmed();
+  // A caption that already names its patterns ("All Files (*.*)") is shown as it stands.
+  if (caption.endsWith(QLatin1Char(')')) && caption.contains(QLatin1Char('('))) {
+    const qsizetype open = caption.lastIndexOf(QLatin1Char('('));
+    const QStringList shown = caption.mid(open + 1, caption.size() - open - 2)
+                                  .split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts);
+    if (shown == patterns) return caption;
+  }
+  return QStringLiteral("%1 (%2)").arg(caption, list);
+}
+
+PickedFile DesktopFileBrowser::readPicked(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {PickStatus::Failed, {}, path, file.errorString()};
+  if (file.size() > kMaxPickedBytes) return {PickStatus::Failed, {}, path, QStringLiteral("file is too large")};
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return {PickStatus::Failed, {}, path, file.errorString()};
+  return {PickStatus::Picked, std::move(bytes), path, {}};
+}
+
+void DesktopFileBrowser::closeDialog() {
+  if (!dialog_) return;
+  dialog_->disconnect();
+  dialog_->close();
+  dialog_->deleteLater();
+  dialog_.clear();
+}
+
+void DesktopFileBrowser::browse(const QList<FileFilter>& filters, Picked done) {
+  closeDialog();
+  later_.cancelAll();
+  QStringList names;
+  for (const FileFilter& f : filters) names << nameFilter(f);
+  auto* dialog = new QFileDialog(nullptr);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  if (!names.isEmpty()) dialog->setNameFilters(names);
+  dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+  dialog_ = dialog;
+  auto finish = std::make_shared<Picked>(std::move(done));
+  QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [this, finish](const QString& path) {
+    dialog_.clear();
+    later_.post([path, finish] { (*finish)(readPicked(path)); });
+  });
+  QObject::connect(dialog, &QFileDialog::rejected, dialog, [this, finish] {
+    dialog_.clear();
+    later_.post([finish] { (*finish)({PickStatus::Cancelled, {}, {}, {}}); });
+  });
+  dialog->open();
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#include "platform/DesktopPlatform.h"
+
+#include "platform/DesktopCamera.h"
+#include "platform/DesktopCameraRoll.h"
+#include "platform/DesktopFileBrowser.h"
+#include "platform/DesktopFileStore.h"
+#include "platform/DesktopImageDecoder.h"
+#include "platform/DesktopRatingPrompt.h"
+#include "platform/DesktopShare.h"
+
+#include <QDir>
+
+namespace platform {
+
+namespace {
+
+class SilentToast : public Toast {
+ public:
+  void show(const QString&) override {}
+};
+
+// Forwards to whatever dialog the platform holds at the time of asking.
+class DialogSlot : public RatingDialog {
+ public:
+  explicit DialogSlot(std::shared_ptr<std::shared_ptr<RatingDialog>> slot) : slot_(std::move(slot)) {}
+  void present(const RatingSettings& texts, Chosen done) override {
+    if (*slot_) (*slot_)->present(texts, std::move(done));
+  }
+  bool isShown() const override { return !*slot_ || (*slot_)->isShown(); }
+
+ private:
+  std::shared_ptr<std::shared_ptr<RatingDialog>> slot_;
+};
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(DesktopPlatformOptions options) : options_(std::move(options)) {
+  if (!options_.now) options_.now = [] { return QDateTime::currentDateTime(); };
+  if (options_.storageFolder.isEmpty()) options_.storageFolder = DesktopFileStore().directory();
+  if (options_.ratingSettingsFile.isEmpty())
+    options_.ratingSettingsFile = QDir(options_.storageFolder).filePath(QStringLiteral("rating.ini"));
+  toast_ = std::make_shared<SilentToast>();
+  ratingCounter_ = std::make_shared<RatingCounter>(options_.ratingSettingsFile, options_.now);
+}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+std::unique_ptr<FileStore> DesktopPlatform::makeFileStore() {
+  return std::make_unique<DesktopFileStore>(options_.storageFolder);
+}
+
+std::unique_ptr<CameraRoll> DesktopPlatform::makeCameraRoll() {
+  return std::make_unique<DesktopCameraRoll>(options_.picturesFolder, options_.now);
+}
+
+std::unique_ptr<FileBrowser> DesktopPlatform::makeFileBrowser() { return std::make_unique<DesktopFileBrowser>(); }
+
+std::unique_ptr<Camera> DesktopPlatform::makeCamera() { return std::make_unique<DesktopCamera>(); }
+
+std::unique_ptr<ImageDecoder> DesktopPlatform::makeImageDecoder() { return std::make_unique<DesktopImageDecoder>(); }
+
+std::unique_ptr<Share> DesktopPlatform::makeShare() { return std::make_unique<DesktopShare>(options_.cacheFolder); }
+
+std::unique_ptr<RatingPrompt> DesktopPlatform::makeRatingPrompt() {
+  return std::make_unique<DesktopRatingPrompt>(ratingCounter_, std::make_shared<DialogSlot>(ratingDialog_));
+}
+
+Toast& DesktopPlatform::toast() { return *toast_; }
+
+void DesktopPlatform::setToast(std::shared_ptr<Toast> toast) {
+  toast_ = toast ? std::move(toast) : std::make_shared<SilentToast>();
+}
+
+void DesktopPlatform::setRatingDialog(std::shared_ptr<RatingDialog> dialog) { *ratingDialog_ = std::move(dialog); }
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// The platform services of a desktop session. The toast and the rating dialog draw over
+// the app's own display, so the shell hands them in once the stage exists.
+#include "platform/DesktopLifecycle.h"
+#include "platform/DesktopPermissions.h"
+#include "platform/Platform.h"
+#include "platform/RatingCounter.h"
+#include "platform/RatingDialog.h"
+
+namespace platform {
+
+struct DesktopPlatformOptions {
+  QString storageFolder;   // empty: QStandardPaths::AppDataLocation
+  QString picturesFolder;  // empty: Pictures/<application name>
+  QString cacheFolder;     // empty: QStandardPaths::CacheLocation
+  QString ratingSettingsFile;  // empty: rating.ini in the storage folder
+  RatingCounter::Now now;      // empty: the local time
+};
+
+class DesktopPlatform : public Platform {
+ public:
+  explicit DesktopPlatform(DesktopPlatformOptions options = {});
+  ~DesktopPlatform() override;
+
+  std::unique_ptr<FileStore> makeFileStore() override;
+  std::unique_ptr<CameraRoll> makeCameraRoll() override;
+  std::unique_ptr<FileBrowser> makeFileBrowser() override;
+  std::unique_ptr<Camera> makeCamera() override;
+  std::unique_ptr<ImageDecoder> makeImageDecoder() override;
+  std::unique_ptr<Share> makeShare() override;
+  std::unique_ptr<RatingPrompt> makeRatingPrompt() override;
+
+  Permissions& permissions() override { return permissions_; }
+  Toast& toast() override;
+  Lifecycle& lifecycle() override { return lifecycle_; }
+  DesktopLifecycle& desktopLifecycle() { return lifecycle_; }
+
+  // Until these are set, the toast shows nothing and no rating dialog appears.
+  void setToast(std::shared_ptr<Toast> toast);
+  void setRatingDialog(std::shared_ptr<RatingDialog> dialog);
+
+ private:
+  DesktopPlatformOptions options_;
+  DesktopPermissions permissions_;
+  DesktopLifecycle lifecycle_;
+  std::shared_ptr<Toast> toast_;
+  // Shared with the prompts made, which may outlive a change of dialog.
+  std::shared_ptr<std::shared_ptr<RatingDialog>> ratingDialog_ = std::make_shared<std::shared_ptr<RatingDialog>>();
+  std::shared_ptr<RatingCounter> ratingCounter_;
+};
+
+}  // namespace platform

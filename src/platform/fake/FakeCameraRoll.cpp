@@ -1,0 +1,20 @@
+#include "platform/fake/FakeCameraRoll.h"
+
+namespace platform::fake {
+
+FakeCameraRoll::FakeCameraRoll(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+void FakeCameraRoll::browse(Picked done) {
+  ++state_->browseCount;
+  PickedFile result = state_->canBrowse ? state_->browseResult
+                                        : PickedFile{PickStatus::Unsupported, {}, {}, QStringLiteral("no camera roll")};
+  later_.post([result, done = std::move(done)] { done(result); });
+}
+
+AddResult FakeCameraRoll::add(const QImage& image) {
+  if (!state_->canAdd || state_->addFails || image.isNull()) return {false, {}, QStringLiteral("add failed")};
+  state_->added << image;
+  return {true, QStringLiteral("fake-roll/%1.png").arg(state_->added.size()), {}};
+}
+
+}  // namespace platform::fake

@@ -1,2 +1,0 @@
-// Keeps the stage library non-empty while it is being filled.
-namespace photodeco_stage_anchor {}

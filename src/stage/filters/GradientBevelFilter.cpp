@@ -1,0 +1,30 @@
+#include "stage/filters/GradientBevelFilter.h"
+
+#include "stage/filters/EdgeEffect.h"
+#include "stage/filters/FilterMath.h"
+
+namespace stage {
+
+using namespace filtermath;
+
+namespace {
+bool usable(const GradientBevelFilter& f, double sx, double sy) {
+  return usableScale(sx, sy) && finite(f.distance, f.angle, f.blurX, f.blurY, f.strength);
+}
+}  // namespace
+
+QMargins GradientBevelFilter::reach(double sx, double sy) const {
+  if (!usable(*this, sx, sy)) return {};
+  if (std::min({colors.size(), alphas.size(), ratios.size()}) == 0) return {};
+  return bevelMargins(distance, angle, blurX, blurY, quality, type == EffectType::Inner, sx, sy);
+}
+
+void GradientBevelFilter::apply(QImage& img, double sx, double sy) const {
+  if (!usable(*this, sx, sy)) return;
+  ColorTable table;
+  if (!ColorTable::gradient(colors, alphas, ratios, table)) return;
+  EdgeEffect::bevel(img, offset(distance, angle, sx, sy), {blurX * sx, blurY * sy, passes(quality)},
+                    clampStrength(strength), table, type, knockout);
+}
+
+}  // namespace stage

@@ -1,0 +1,105 @@
+#include "TestSupport.h"
+#include "platform/DesktopShare.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testsupport::waitFor;
+
+namespace {
+
+// Puts a stand-in xdg-email first on PATH; it writes each argument it gets, NUL-ended,
+// to a file and exits with the given code.
+class StubMailer {
+ public:
+  explicit StubMailer(int exitCode = 0) : oldPath_(qgetenv("PATH")) {
+    const QString script = bin_.filePath("xdg-email");
+    QFile f(script);
+    f.open(QIODevice::WriteOnly);
+    f.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '%1'\nexit %2\n")
+                .arg(argvFile(), QString::number(exitCode))
+                .toUtf8());
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", bin_.path().toLocal8Bit() + ":" + oldPath_);
+  }
+  ~StubMailer() { qputenv("PATH", oldPath_); }
+
+  QString argvFile() const { return bin_.filePath("argv"); }
+  QStringList argv() const {
+    QFile f(argvFile());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList out;
+    for (const QByteArray& a : f.readAll().split('\0')) out << QString::fromUtf8(a);
+    out.removeLast();  // after the last NUL
+    return out;
+  }
+
+ private:
+  QTemporaryDir bin_;
+  QByteArray oldPath_;
+};
+
+}  // namespace
+
+TEST(DesktopShare, HandsThePictureToTheMailerWithEveryArgumentUnchanged) {
+  StubMailer mailer;
+  QTemporaryDir cache;
+  DesktopShare share(cache.path());
+  ShareRequest request;
+  request.image = testsupport::twoColourPicture(12, 7);
+  const QString marker = cache.filePath("pwned");
+  request.subject = QStringLiteral("$(touch %1); `touch %1` | cat > out & echo 'q' \"dq\" *").arg(marker);
+  request.body = QStringLiteral("line one\nline\ttwo $HOME \\ ; --attach /etc/passwd");
+  request.recipients = {QStringLiteral("a@example.com"), QStringLiteral("b'c@example.com")};
+  std::optional<ShareResult> got;
+  share.share(request, [&](const ShareResult& r) { got = r; });
+  ASSERT_TRUE(waitFor([&] { return got.has_value(); }, 10000));
+  ASSERT_TRUE(got->ok) << got->error.toStdString();
+
+  const QStringList argv = mailer.argv();
+  const QStringList want{"--subject", request.subject, "--body", request.body, "--attach", got->attachment,
+                         "a@example.com", "b'c@example.com"};
+  EXPECT_EQ(argv, want);
+  EXPECT_TRUE(got->attachment.startsWith(cache.path()));
+  QImageReader reader(got->attachment);
+  EXPECT_EQ(reader.format(), "png");
+  EXPECT_EQ(reader.size(), QSize(12, 7));
+  EXPECT_FALSE(QFile::exists(marker)) << "the subject reached a shell";
+}
+
+TEST(DesktopShare, FailuresAreReported) {
+  QTemporaryDir cache;
+  ShareRequest request;
+  request.image = testsupport::twoColourPicture(4, 4);
+
+  {
+    StubMailer failing(3);
+    DesktopShare share(cache.path());
+    std::optional<ShareResult> got;
+    share.share(request, [&](const ShareResult& r) { got = r; });
+    ASSERT_TRUE(waitFor([&] { return got.has_value(); }, 10000));
+    EXPECT_FALSE(got->ok);
+  }
+  {
+    DesktopShare share(cache.path(), QStringLiteral("no-such-mailer-program"));
+    std::optional<ShareResult> got;
+    share.share(request, [&](const ShareResult& r) { got = r; });
+    EXPECT_FALSE(got.has_value());
+    ASSERT_TRUE(waitFor([&] { return got.has_value(); }));
+    EXPECT_FALSE(got->ok);
+  }
+  {
+    StubMailer mailer;
+    DesktopShare share(cache.path());
+    std::optional<ShareResult> got;
+    share.share(ShareRequest{}, [&](const ShareResult& r) { got = r; });
+    ASSERT_TRUE(waitFor([&] { return got.has_value(); }));
+    EXPECT_FALSE(got->ok) << "no picture";
+    EXPECT_TRUE(mailer.argv().isEmpty());
+  }
+}
