@@ -1,10 +1,10 @@
 #include "app/Drawer_btn.h"
 
-#include "app/Art.h"
+#include "app/ArtClip.h"
 #include "app/Main.h"
 
 Drawer_btn::Drawer_btn(Main* root) : stage::Clip(kFrames) {
-  Art::fill(*this, QStringLiteral("Drawer_btn"), QSizeF(80, 80), 0xFFCC99);
+  ArtClip::fill(*this, QStringLiteral("Drawer_btn"), QRectF(0, 0, 176, 84), 0x66AAFF);
   setName(QStringLiteral("drawer_btn"));
   stage::FrameAction first;
   first.stop = true;

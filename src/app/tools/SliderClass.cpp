@@ -1,10 +1,8 @@
 #include "app/tools/SliderClass.h"
 
-#include <QFileInfo>
-#include <QPainter>
 #include <cmath>
 
-#include "app/Art.h"
+#include "app/ArtClip.h"
 #include "app/Main.h"
 #include "stage/Stage.h"
 #include "stage/input/Dispatcher.h"
@@ -71,7 +69,7 @@ SliderClass::~SliderClass() { remove(); }
 
 void SliderClass::add(double x) {
   remove();
-  auto track = Art::clip(QStringLiteral("Bar"), QSizeF(450, 10));
+  auto track = ArtClip::clip(QStringLiteral("Bar"), QRectF(-14, -24, 478, 48));
   track->setName(QStringLiteral("back_mc"));
   track->setPosition(kTrackX, kTrackY);
   track->setMouseEnabled(false);
@@ -82,18 +80,7 @@ void SliderClass::add(double x) {
   fill->graphics().endFill();
   blue_mc = track->add(std::move(fill));
 
-  auto knob = Art::clip(QStringLiteral("MyPoint"), QSizeF(50, 50));
-  if (!QFileInfo::exists(Art::path(QStringLiteral("MyPoint")))) {
-    // The placeholder is centred on the origin like the knob's art.
-    knob->setFrameDraw(
-        1,
-        [](QPainter& p) {
-          p.setPen(QPen(QColor(0x33, 0x33, 0x33), 2));
-          p.setBrush(QColor(0xFF, 0xFF, 0xFF));
-          p.drawEllipse(QRectF(-25, -25, 50, 50));
-        },
-        QRectF(-25, -25, 50, 50));
-  }
+  auto knob = ArtClip::clip(QStringLiteral("MyPoint"), QRectF(-30, -30, 60, 60));
   knob->setMouseChildren(false);
   knob->setPosition(x, kTrackY);
   knob->addEventListener(stage::EventType::Press, [this](stage::Event& e) { onPress(e); });
@@ -115,7 +102,7 @@ void SliderClass::remove() {
     knob->removeEventListeners(stage::EventType::Release);
     knob->removeEventListeners(stage::EventType::Leave);
     if (dragging_ && lane_mc) {
-      if (stage::Dispatcher* d = lane_mc->dispatcher(); d && d->dragNode() == knob) d->stopDrag();
+      if (stage::Dispatcher* d = lane_mc->services.input; d && d->dragNode() == knob) d->stopDrag();
     }
     if (stage::Node* parent = knob->parent()) parent->remove(knob);
   }
@@ -131,7 +118,7 @@ void SliderClass::remove() {
 
 void SliderClass::onPress(stage::Event&) {
   if (!round_mc) return;
-  if (stage::Dispatcher* d = lane_mc->dispatcher())
+  if (stage::Dispatcher* d = lane_mc->services.input)
     d->startDrag(round_mc, false, QRectF(kTrackX, kTrackY, kTrackLength, 0));
   dragging_ = true;
   if (stage::Stage* s = lane_mc->stage()) s->setFrameRate(24);
@@ -142,7 +129,7 @@ void SliderClass::onMove(stage::Event&) { updateFill(); }
 void SliderClass::onLetGo(stage::Event&) {
   if (!round_mc) return;
   if (dragging_) {
-    if (stage::Dispatcher* d = lane_mc->dispatcher(); d && d->dragNode() == round_mc) d->stopDrag();
+    if (stage::Dispatcher* d = lane_mc->services.input; d && d->dragNode() == round_mc) d->stopDrag();
     dragging_ = false;
   }
   updateFill();

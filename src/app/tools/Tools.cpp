@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "app/Art.h"
+#include "app/ArtClip.h"
 #include "app/Main.h"
+#include "stage/Clock.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::unique_ptr<stage::Clip> Tools::named(std::unique_ptr<stage::Clip> button, i
 }
 
 std::unique_ptr<stage::Clip> Tools::buttonClip(int number) {
-  return Art::clip(QStringLiteral("tool_%1").arg(number), QSizeF(80, 110));
+  return ArtClip::clip(QStringLiteral("tool_%1").arg(number), QRectF(0, 0, 80, 100));
 }
 
 Tools::Tools(Main* root, std::unique_ptr<stage::Clip> button) : mc(root) {
@@ -61,7 +62,7 @@ void Tools::detachHandlers() {
 void Tools::mouseDOWN(stage::Event& e) {
   if (!mc) return;
   downTool = e.currentTarget ? e.currentTarget->name() : QString();
-  downTime = mc->clock().nowMs();
+  downTime = mc->services.clock->nowMs();
 }
 
 void Tools::mouseOUT(stage::Event&) { downTool = kCancelled; }
@@ -71,7 +72,7 @@ void Tools::mouseUP(stage::Event& e) {
   const QString name = e.currentTarget ? e.currentTarget->name() : QString();
   if (downTool != name || name != tool_mc->name()) return;
   downTool.clear();
-  if (mc->clock().nowMs() - downTime > kLongTapMs) {
+  if (mc->services.clock->nowMs() - downTime > kLongTapMs) {
     takeOffLane();
     return;
   }

@@ -1,24 +1,24 @@
-#include "app/Art.h"
+#include "app/ArtClip.h"
 
 #include <QFileInfo>
 #include <QPainter>
 
 #include "stage/display/SvgArt.h"
 
-QString Art::path(const QString& name) {
+QString ArtClip::path(const QString& name) {
   return QStringLiteral(PHOTODECO_SOURCE_DIR "/assets/art/") + name + QStringLiteral(".svg");
 }
 
-bool Art::exists(const QString& name) { return QFileInfo::exists(path(name)); }
+bool ArtClip::exists(const QString& name) { return QFileInfo::exists(path(name)); }
 
-std::unique_ptr<stage::Clip> Art::clip(const QString& name, QSizeF placeholder, int frames,
+std::unique_ptr<stage::Clip> ArtClip::clip(const QString& name, QRectF placeholder, int frames,
                                        std::uint32_t placeholderColor) {
   auto c = std::make_unique<stage::Clip>(std::max(frames, 1));
   fill(*c, name, placeholder, placeholderColor);
   return c;
 }
 
-void Art::fill(stage::Clip& clip, const QString& name, QSizeF placeholder, std::uint32_t placeholderColor) {
+void ArtClip::fill(stage::Clip& clip, const QString& name, QRectF placeholder, std::uint32_t placeholderColor) {
   std::shared_ptr<QSvgRenderer> r = exists(name) ? stage::SvgArt::load(path(name)) : nullptr;
   int fromFile = 0;
   if (r) {
@@ -32,7 +32,7 @@ void Art::fill(stage::Clip& clip, const QString& name, QSizeF placeholder, std::
     }
     fromFile = n;
   }
-  const QRectF box(QPointF(0, 0), placeholder);
+  const QRectF box = placeholder;
   const QColor color = QColor::fromRgb(placeholderColor);
   for (int f = fromFile + 1; f <= clip.totalFrames(); ++f) {
     clip.setFrameDraw(
