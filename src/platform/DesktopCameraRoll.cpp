@@ -1,6 +1,7 @@
 #include "platform/DesktopCameraRoll.h"
 
 #include "platform/UniqueFile.h"
+#include "stage/ClockReal.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -15,7 +16,7 @@ DesktopCameraRoll::DesktopCameraRoll(QString folder, Now now) : folder_(std::mov
     if (app.isEmpty()) app = QStringLiteral("pictures");
     folder_ = QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath(app);
   }
-  if (!now_) now_ = [] { return QDateTime::currentDateTime(); };
+  if (!now_) now_ = [] { return stage::RealClock().localDateTime(); };
 }
 
 void DesktopCameraRoll::browse(Picked done) {

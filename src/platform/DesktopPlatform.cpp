@@ -7,6 +7,9 @@
 #include "platform/DesktopImageDecoder.h"
 #include "platform/DesktopRatingPrompt.h"
 #include "platform/DesktopShare.h"
+#include "platform/StageRatingDialog.h"
+#include "platform/StageToast.h"
+#include "stage/ClockReal.h"
 
 #include <QDir>
 
@@ -35,12 +38,15 @@ class DialogSlot : public RatingDialog {
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(DesktopPlatformOptions options) : options_(std::move(options)) {
-  if (!options_.now) options_.now = [] { return QDateTime::currentDateTime(); };
+  if (!options_.clock) {
+    ownClock_ = std::make_unique<stage::RealClock>();
+    options_.clock = ownClock_.get();
+  }
   if (options_.storageFolder.isEmpty()) options_.storageFolder = DesktopFileStore().directory();
   if (options_.ratingSettingsFile.isEmpty())
     options_.ratingSettingsFile = QDir(options_.storageFolder).filePath(QStringLiteral("rating.ini"));
   toast_ = std::make_shared<SilentToast>();
-  ratingCounter_ = std::make_shared<RatingCounter>(options_.ratingSettingsFile, options_.now);
+  ratingCounter_ = std::make_shared<RatingCounter>(options_.ratingSettingsFile, localTime());
 }
 
 DesktopPlatform::~DesktopPlatform() = default;
@@ -50,7 +56,7 @@ std::unique_ptr<FileStore> DesktopPlatform::makeFileStore() {
 }
 
 std::unique_ptr<CameraRoll> DesktopPlatform::makeCameraRoll() {
-  return std::make_unique<DesktopCameraRoll>(options_.picturesFolder, options_.now);
+  return std::make_unique<DesktopCameraRoll>(options_.picturesFolder, localTime());
 }
 
 std::unique_ptr<FileBrowser> DesktopPlatform::makeFileBrowser() { return std::make_unique<DesktopFileBrowser>(); }
@@ -63,6 +69,16 @@ std::unique_ptr<Share> DesktopPlatform::makeShare() { return std::make_unique<De
 
 std::unique_ptr<RatingPrompt> DesktopPlatform::makeRatingPrompt() {
   return std::make_unique<DesktopRatingPrompt>(ratingCounter_, std::make_shared<DialogSlot>(ratingDialog_));
+}
+
+RatingCounter::Now DesktopPlatform::localTime() const {
+  stage::Clock* clock = options_.clock;
+  return [clock] { return clock->localDateTime(); };
+}
+
+void DesktopPlatform::attachStage(stage::Stage& stage) {
+  setToast(std::make_shared<StageToast>(stage, *options_.clock));
+  setRatingDialog(std::make_shared<StageRatingDialog>(stage));
 }
 
 Toast& DesktopPlatform::toast() { return *toast_; }

@@ -6,6 +6,11 @@
 #include "platform/Platform.h"
 #include "platform/RatingCounter.h"
 #include "platform/RatingDialog.h"
+#include "stage/Clock.h"
+
+namespace stage {
+class Stage;
+}
 
 namespace platform {
 
@@ -14,7 +19,9 @@ struct DesktopPlatformOptions {
   QString picturesFolder;  // empty: Pictures/<application name>
   QString cacheFolder;     // empty: QStandardPaths::CacheLocation
   QString ratingSettingsFile;  // empty: rating.ini in the storage folder
-  RatingCounter::Now now;      // empty: the local time
+  // The source of the local date and time (rating counts, picture names); null: the
+  // platform keeps a real clock of its own. Must outlive the platform.
+  stage::Clock* clock = nullptr;
 };
 
 class DesktopPlatform : public Platform {
@@ -35,12 +42,18 @@ class DesktopPlatform : public Platform {
   Lifecycle& lifecycle() override { return lifecycle_; }
   DesktopLifecycle& desktopLifecycle() { return lifecycle_; }
 
-  // Until these are set, the toast shows nothing and no rating dialog appears.
+  // Draws the toast and the rating dialog over this stage from now on.
+  void attachStage(stage::Stage& stage);
+  // Until a stage is attached or these are set, the toast shows nothing and no rating
+  // dialog appears.
   void setToast(std::shared_ptr<Toast> toast);
   void setRatingDialog(std::shared_ptr<RatingDialog> dialog);
 
  private:
+  RatingCounter::Now localTime() const;
+
   DesktopPlatformOptions options_;
+  std::unique_ptr<stage::Clock> ownClock_;
   DesktopPermissions permissions_;
   DesktopLifecycle lifecycle_;
   std::shared_ptr<Toast> toast_;

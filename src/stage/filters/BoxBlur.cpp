@@ -1,3 +1,9 @@
+// The row loops below are written to be vectorised; GCC's default -O2 cost model skips
+// loops that need an alias check or a scalar tail, so this file asks for the full one.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("tree-vectorize", "vect-cost-model=dynamic")
+#endif
+
 #include "stage/filters/BoxBlur.h"
 
 #include "stage/filters/Parallel.h"
@@ -6,6 +12,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace stage {
@@ -17,7 +28,8 @@ namespace {
 // gives the same bytes however the work is split.
 struct Kernel {
   int r = 0;
-  int edge = 0;
+  int edge = 0;        // weight of each outer pixel in 1/256
+  float edgeF = 0.0f;  // the same as a fraction; exact in float
   float inv = 1.0f;
   bool active = false;
 };
@@ -30,11 +42,8 @@ Kernel makeKernel(double width) {
   k.r = int(std::floor((w - 1.0) / 2.0));
   const double frac = (w - double(2 * k.r + 1)) / 2.0;
   k.edge = int(std::lround(frac * 256.0));
-  if (k.edge == 0) {
-    k.inv = 1.0f / float(2 * k.r + 1);
-  } else {
-    k.inv = 1.0f / float(256 * (2 * k.r + 1) + 2 * k.edge);
-  }
+  k.edgeF = float(k.edge) / 256.0f;
+  k.inv = 1.0f / (float(2 * k.r + 1) + 2.0f * k.edgeF);
   return k;
 }
 
@@ -70,11 +79,11 @@ void passTile(const std::uint8_t* src, std::uint8_t* dst, std::ptrdiff_t stride,
     } else {
       const std::uint8_t* __restrict e1 = row(y - r - 1);
       const std::uint8_t* __restrict e2 = row(y + r + 1);
-      const std::int32_t edge = k.edge;
+      const float edge = k.edgeF;
       for (int i = 0; i < n; ++i) {
         const std::int32_t s = sum[i] + add[i];
-        const std::int32_t acc = s * 256 + edge * (std::int32_t(e1[i]) + std::int32_t(e2[i]));
-        out[i] = std::uint8_t(std::int32_t(float(acc) * inv + 0.5f));
+        const float acc = float(s) + edge * float(std::int32_t(e1[i]) + std::int32_t(e2[i]));
+        out[i] = std::uint8_t(std::int32_t(acc * inv + 0.5f));
         sum[i] = s - sub[i];
       }
     }
@@ -110,55 +119,129 @@ std::uint8_t* passes(std::uint8_t* a, std::uint8_t* b, std::ptrdiff_t stride, in
   return a;
 }
 
-template <class T>
-void transpose(const std::uint8_t* srcBytes, std::ptrdiff_t sstride, std::uint8_t* dstBytes,
-               std::ptrdiff_t dstride, int w, int h) {
-  constexpr int B = 16;
-  const int blocks = (h + B - 1) / B;
-  parallelFor(blocks, 8, [&](int b, int e) {
-    for (int by = b * B; by < std::min(h, e * B); by += B) {
-      const int yEnd = std::min(h, by + B);
-      for (int bx = 0; bx < w; bx += B) {
-        const int xEnd = std::min(w, bx + B);
-        for (int y = by; y < yEnd; ++y) {
-          const T* s = reinterpret_cast<const T*>(srcBytes + std::ptrdiff_t(y) * sstride);
-          for (int x = bx; x < xEnd; ++x) {
-            *reinterpret_cast<T*>(dstBytes + std::ptrdiff_t(x) * dstride +
-                                  std::ptrdiff_t(y) * std::ptrdiff_t(sizeof(T))) = s[x];
-          }
-        }
-      }
-    }
-  });
+// One row of a horizontal pass over C-channel pixels held in a zero-padded line, so the
+// running sum needs no edge tests.
+inline void horizontalLine(const std::uint8_t* line, std::uint8_t* row, int w, const Kernel& k,
+                           std::integral_constant<int, 1>) {
+  const int r = k.r;
+  const float inv = k.inv;
+  const float edge = k.edgeF;
+  std::int32_t sum = 0;
+  for (int x = -r; x < r; ++x) sum += line[x];
+  for (int x = 0; x < w; ++x) {
+    const std::int32_t s = sum + line[x + r];
+    const float acc = float(s) + edge * float(std::int32_t(line[x - r - 1]) + line[x + r + 1]);
+    row[x] = std::uint8_t(std::int32_t(acc * inv + 0.5f));
+    sum = s - line[x - r];
+  }
 }
 
-// Blurs a w x h matrix of T (stride in bytes) in place.
-template <class T>
+inline void horizontalLine(const std::uint8_t* line, std::uint8_t* row, int w, const Kernel& k,
+                           std::integral_constant<int, 4>) {
+  const int r = k.r;
+#if defined(__SSE2__)
+  // The four channels of a pixel side by side in one register.
+  const __m128i zero = _mm_setzero_si128();
+  auto load = [&](int x) {
+    std::int32_t v;
+    std::memcpy(&v, line + x * 4, 4);
+    return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(v), zero), zero);
+  };
+  const __m128 inv = _mm_set1_ps(k.inv);
+  const __m128 edge = _mm_set1_ps(k.edgeF);
+  const __m128 half = _mm_set1_ps(0.5f);
+  __m128i sum = zero;
+  for (int x = -r; x < r; ++x) sum = _mm_add_epi32(sum, load(x));
+  for (int x = 0; x < w; ++x) {
+    const __m128i s = _mm_add_epi32(sum, load(x + r));
+    const __m128 e = _mm_cvtepi32_ps(_mm_add_epi32(load(x - r - 1), load(x + r + 1)));
+    const __m128 acc = _mm_add_ps(_mm_cvtepi32_ps(s), _mm_mul_ps(edge, e));
+    const __m128i q = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(acc, inv), half));
+    const __m128i p16 = _mm_packs_epi32(q, q);
+    const std::int32_t out = _mm_cvtsi128_si32(_mm_packus_epi16(p16, p16));
+    std::memcpy(row + x * 4, &out, 4);
+    sum = _mm_sub_epi32(s, load(x - r));
+  }
+#else
+  const float inv = k.inv;
+  const float edge = k.edgeF;
+  std::int32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  for (int x = -r; x < r; ++x) {
+    s0 += line[x * 4];
+    s1 += line[x * 4 + 1];
+    s2 += line[x * 4 + 2];
+    s3 += line[x * 4 + 3];
+  }
+  auto one = [&](std::int32_t& sum, int x, int c) {
+    const std::int32_t s = sum + line[(x + r) * 4 + c];
+    const float acc = float(s) + edge * float(std::int32_t(line[(x - r - 1) * 4 + c]) +
+                                              line[(x + r + 1) * 4 + c]);
+    row[x * 4 + c] = std::uint8_t(std::int32_t(acc * inv + 0.5f));
+    sum = s - line[(x - r) * 4 + c];
+  };
+  for (int x = 0; x < w; ++x) {
+    one(s0, x, 0);
+    one(s1, x, 1);
+    one(s2, x, 2);
+    one(s3, x, 3);
+  }
+#endif
+}
+
+template <int C>
+void horizontalRows(std::uint8_t* data, std::ptrdiff_t stride, int w, int y0, int y1,
+                    const Kernel& k) {
+  const int pad = k.r + 2;
+  thread_local std::vector<std::uint8_t> lineBuf;
+  lineBuf.assign(std::size_t(w + 2 * pad) * C, 0);
+  std::uint8_t* line = lineBuf.data() + std::size_t(pad) * C;
+  for (int y = y0; y < y1; ++y) {
+    std::uint8_t* row = data + std::ptrdiff_t(y) * stride;
+    std::memcpy(line, row, std::size_t(w) * C);
+    horizontalLine(line, row, w, k, std::integral_constant<int, C>());
+  }
+}
+
+template <int C>
+void horizontal(std::uint8_t* data, std::ptrdiff_t stride, int w, int h, const Kernel& k) {
+  const int minRows = std::max(1, (1 << 15) / std::max(1, w * C));
+  parallelFor(h, minRows, [&](int b, int e) { horizontalRows<C>(data, stride, w, b, e, k); });
+}
+
+// Scratch for the vertical passes, kept per thread so repeated filtering does not pay
+// for fresh pages; very large buffers are given back at once.
+std::vector<std::uint8_t>& scratch(std::size_t bytes) {
+  thread_local std::vector<std::uint8_t> buf;
+  if (buf.size() < bytes) buf.resize(bytes);
+  return buf;
+}
+
+void releaseScratch() {
+  constexpr std::size_t kKeep = std::size_t(16) << 20;
+  auto& buf = scratch(0);
+  if (buf.size() > kKeep) std::vector<std::uint8_t>().swap(buf);
+}
+
+// Blurs a w x h matrix of C-channel pixels (stride in bytes) in place.
+template <int C>
 void blurMatrix(std::uint8_t* data, int w, int h, std::ptrdiff_t stride, double bx, double by,
                 int count) {
   if (w <= 0 || h <= 0 || count <= 0) return;
   count = std::min(count, BoxBlur::kMaxPasses);
   const Kernel ky = makeKernel(by);
   const Kernel kx = makeKernel(bx);
-  const int elem = int(sizeof(T));
   if (ky.active) {
-    std::vector<std::uint8_t> tmp(std::size_t(h) * std::size_t(stride));
-    std::uint8_t* res = passes(data, tmp.data(), stride, w * elem, h, ky, count);
+    std::uint8_t* tmp = scratch(std::size_t(h) * std::size_t(stride)).data();
+    std::uint8_t* res = passes(data, tmp, stride, w * C, h, ky, count);
     if (res != data) {
       for (int y = 0; y < h; ++y)
         std::memcpy(data + std::ptrdiff_t(y) * stride, res + std::ptrdiff_t(y) * stride,
-                    std::size_t(w) * std::size_t(elem));
+                    std::size_t(w) * C);
     }
+    releaseScratch();
   }
   if (kx.active) {
-    // Across the rows through the transposed matrix, so both directions run the same
-    // column-parallel pass.
-    const std::ptrdiff_t tstride = std::ptrdiff_t(h) * elem;
-    std::vector<std::uint8_t> t1(std::size_t(w) * std::size_t(tstride));
-    std::vector<std::uint8_t> t2(t1.size());
-    transpose<T>(data, stride, t1.data(), tstride, w, h);
-    const std::uint8_t* res = passes(t1.data(), t2.data(), tstride, h * elem, w, kx, count);
-    transpose<T>(res, tstride, data, stride, h, w);
+    for (int i = 0; i < count; ++i) horizontal<C>(data, stride, w, h, kx);
   }
 }
 
@@ -179,12 +262,12 @@ void BoxBlur::blur(QImage& img, double bx, double by, int passes) {
   if (img.isNull()) return;
   if (img.format() != QImage::Format_ARGB32_Premultiplied)
     img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  blurMatrix<std::uint32_t>(img.bits(), img.width(), img.height(), img.bytesPerLine(), bx, by,
+  blurMatrix<4>(img.bits(), img.width(), img.height(), img.bytesPerLine(), bx, by,
                             passes);
 }
 
 void BoxBlur::blur(AlphaPlane& plane, double bx, double by, int passes) {
-  blurMatrix<std::uint8_t>(plane.data.data(), plane.width, plane.height, plane.width, bx, by,
+  blurMatrix<1>(plane.data.data(), plane.width, plane.height, plane.width, bx, by,
                            passes);
 }
 

@@ -49,6 +49,10 @@ void composite(QImage& img, const AlphaPlane& plane, const std::array<quint32, 2
       for (int x = 0; x < w; ++x) {
         const std::uint32_t s = px[x];
         const std::uint32_t fx = effect[idx[x]];
+        if (fx == 0) {  // most of a layer: no effect here, the object as it is or cut out
+          px[x] = s * mix.keep;
+          continue;
+        }
         const std::uint32_t sa = s >> 24;
         const std::uint32_t ea = fx >> 24;
         const std::uint32_t m1 = std::uint32_t(mix.c1 + mix.s1 * int(sa));

@@ -78,6 +78,7 @@ void Raster::draw(const Node& source, const Matrix& m, BlendMode blend, std::opt
     layer.fill(Qt::transparent);
     {
       QPainter q(&layer);
+      o.cullRect = QRectF(QPointF(0, 0), QSizeF(dirty.size()));
       Renderer::renderContentOf(source, q, t * QTransform::fromTranslate(-dirty.x(), -dirty.y()), o);
     }
     p.setCompositionMode(blend == BlendMode::Erase ? QPainter::CompositionMode_DestinationOut

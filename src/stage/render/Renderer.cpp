@@ -187,6 +187,19 @@ void applyMask(const Node& n, Layer& L, const QTransform& t, const RenderOptions
 }
 
 void composite(QPainter& p, const Layer& L, double opacity, BlendMode blend) {
+  if (opacity < 1 && (blend == BlendMode::Alpha || blend == BlendMode::Erase)) {
+    // Qt's constant opacity blends these modes towards "no change" instead of scaling the
+    // source alpha, so the alpha is scaled into a copy first.
+    QImage faded(L.image.size(), QImage::Format_ARGB32_Premultiplied);
+    faded.fill(Qt::transparent);
+    {
+      QPainter q(&faded);
+      q.setOpacity(opacity);
+      q.drawImage(0, 0, L.image);
+    }
+    composite(p, Layer{std::move(faded), L.origin}, 1.0, blend);
+    return;
+  }
   p.save();
   p.resetTransform();
   p.setOpacity(opacity);
