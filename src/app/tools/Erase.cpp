@@ -8,4 +8,7 @@ Erase::Erase(Main* root, std::unique_ptr<stage::Clip> button)
 void Erase::exe() { Tools::exe(); }
 
 // Leaving the lane while erasing switches erasing off first.
-void Erase::longTap() { Tools::longTap(); }
+void Erase::longTap() {
+  Tools::longTap();
+  if (mc && mc->erase_bl) mc->switchTool(QStringLiteral("else"));
+}
