@@ -13,11 +13,13 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "app/AppText.h"
 #include "app/Held.h"
 #include "app/HistoryEntry.h"
 #include "app/MainServices.h"
@@ -97,7 +99,7 @@ class Main : public stage::Node {
   static constexpr double RATE = 3.5;
 
   // ======================= chrome and services (made by init) =======================
-  Held<stage::TextField> a_txt;      // status line
+  Held<AppText> a_txt;               // status line
   Held<stage::Node> switch_mc;       // mode panel
   Held<stage::Node> switch1_mc;      // side panel (hidden at start)
   Held<stage::Node> toggle_btn;      // mode-panel toggle
@@ -223,7 +225,7 @@ class Main : public stage::Node {
 
   // ======================= start screen =======================
   stage::Container* start_sp = nullptr;   // non-null exactly while the start screen exists
-  stage::TextField* text_field = nullptr;  // its message box
+  AppText* text_field = nullptr;       // its message box
   stage::Container* help_sp = nullptr;
 
   // ======================= files and life cycle =======================
@@ -237,6 +239,8 @@ class Main : public stage::Node {
   void removeScreen();
   // Centres the picture container on (360, cy) by its rotation.
   void placePicture(double cy = 475);
+  // Whether a picture of this decoded size gives layers within the bitmap limits.
+  static bool pictureSizeAllowed(int width, int height);
 
   // Tool table, lane and drawer (MainLane.cpp)
   void toolSelect(int n);
@@ -297,7 +301,8 @@ class Main : public stage::Node {
 
   // Files and life cycle (MainFiles.cpp)
   void readData1(const QString& text);
-  // Builds the word book once, when its text and the text tool are both there.
+  // Builds the word book once, when its text and the text tool are both there: the
+  // text tool's constructor calls it, and so does readData1.
   void buildWordBook();
   void preventExit();
   void onDeactive();
@@ -316,5 +321,10 @@ class Main : public stage::Node {
   std::array<ToolRow, TOTAL_TOOL + 1> _toolNum{};
   std::shared_ptr<stage::Raster> _bitmapData;
   QString _select_movable = "parent_sp";
+  void writeFiles();
+  void bake(const std::function<stage::Matrix(const stage::Raster&)>& drawMatrix);
+  // The stroke list's steps -10 and 10 of displayBitmap (drawing modes).
+  void strokeStep(int step);
   bool started_ = false;
+  bool wordBookTextArrived_ = false;
 };

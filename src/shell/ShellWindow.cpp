@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "platform/DesktopLifecycle.h"
 #include "shell/ExitSignals.h"
 #include "stage/Clock.h"
 #include "stage/Stage.h"
@@ -98,8 +99,13 @@ void ShellWindow::scheduleRepaint() { update(); }
 void ShellWindow::paintEvent(QPaintEvent*) {
   const QSize device = (QSizeF(size()) * devicePixelRatio()).toSize();
   if (device.isEmpty()) return;
-  if (frame_.size() != device) frame_ = QImage(device, QImage::Format_ARGB32_Premultiplied);
-  if (stage_.needsRender() || frame_.isNull()) stage_.render(frame_, stageToDevice());
+  bool fresh = false;
+  if (frame_.size() != device) {
+    frame_ = QImage(device, QImage::Format_ARGB32_Premultiplied);
+    fresh = true;
+  }
+  if (fresh) stage_.invalidateAll();
+  if (fresh || stage_.needsRender()) stage_.render(frame_, stageToDevice());
   QPainter p(this);
   p.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), frame_);
 }
@@ -282,6 +288,7 @@ bool ShellWindow::event(QEvent* e) {
       }
       input_.gestures(wheel_.finish(t));
       input_.deactivate(t);
+      if (lifecycle_) lifecycle_->deactivate();
       break;
     }
     default:
@@ -290,9 +297,16 @@ bool ShellWindow::event(QEvent* e) {
   return QRasterWindow::event(e);
 }
 
+bool ShellWindow::agreeToExit() {
+  const bool kept = input_.exiting(now());
+  // The service's app may decline by not asking to exit (its handler runs either way).
+  const bool asked = lifecycle_ ? lifecycle_->exiting() : true;
+  return !kept && asked;
+}
+
 void ShellWindow::requestExit(bool force) {
   if (exiting_) return;
-  if (input_.exiting(now()) && !force) return;
+  if (!agreeToExit() && !force) return;
   exiting_ = true;
   close();
   QCoreApplication::exit(0);
@@ -300,7 +314,7 @@ void ShellWindow::requestExit(bool force) {
 
 void ShellWindow::closeEvent(QCloseEvent* e) {
   if (!exiting_) {
-    if (input_.exiting(now())) {  // a listener keeps the app open
+    if (!agreeToExit()) {
       e->ignore();
       return;
     }

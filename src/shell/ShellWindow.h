@@ -21,6 +21,10 @@ class Stage;
 class TextInputClient;
 }  // namespace stage
 
+namespace platform {
+class DesktopLifecycle;
+}
+
 class QInputMethodQueryEvent;
 class QNativeGestureEvent;
 
@@ -45,7 +49,11 @@ class ShellWindow : public QRasterWindow {
   QRectF toWindow(const QRectF& stageRect) const;
   QTransform stageToDevice() const;
 
-  // Sends Exiting to the stage and, unless a listener prevented it (or `force`), quits.
+  // The app's life-cycle service also hears deactivation and exiting from now on.
+  void setLifecycle(platform::DesktopLifecycle* lifecycle) { lifecycle_ = lifecycle; }
+
+  // Sends Exiting to the stage (and the life-cycle service) and quits unless a stage
+  // listener prevented it or the service's app did not ask to exit; `force` quits anyway.
   void requestExit(bool force);
 
  protected:
@@ -68,6 +76,7 @@ class ShellWindow : public QRasterWindow {
   void inputMethodQuery(QInputMethodQueryEvent* e);
   void textFocusChanged(stage::TextInputClient* client);
   void backKey();
+  bool agreeToExit();
 
   stage::Stage& stage_;
   stage::Dispatcher& input_;
@@ -82,6 +91,7 @@ class ShellWindow : public QRasterWindow {
   bool mouseDown_ = false;
   bool exiting_ = false;
   std::unique_ptr<ExitSignals> signals_;
+  platform::DesktopLifecycle* lifecycle_ = nullptr;
 };
 
 }  // namespace shell

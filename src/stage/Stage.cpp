@@ -107,7 +107,7 @@ void Stage::scheduleTick() {
 
 QRegion Stage::render(QImage& target, const QTransform& stageToDevice) {
   if (target.isNull()) return {};
-  const bool full = fullRepaint_ || target.size() != lastTargetSize_ || target.cacheKey() != lastTargetKey_ ||
+  const bool full = fullRepaint_ || target.size() != lastTargetSize_ || target.constBits() != lastTargetBits_ ||
                     stageToDevice != lastTransform_;
   QRegion region;
   if (full) {
@@ -132,11 +132,14 @@ QRegion Stage::render(QImage& target, const QTransform& stageToDevice) {
   fullRepaint_ = false;
   needsRender_ = false;
   if (!region.isEmpty()) {
+    if (full) target.fill(background_);
     QPainter p(&target);
-    p.setClipRegion(region);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : region) p.fillRect(r, background_);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!full) {
+      p.setClipRegion(region);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      for (const QRect& r : region) p.fillRect(r, background_);
+      p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     RenderOptions o;
     o.quality = quality_;
     o.deviceScaleX = std::hypot(stageToDevice.m11(), stageToDevice.m12());
@@ -145,7 +148,7 @@ QRegion Stage::render(QImage& target, const QTransform& stageToDevice) {
     Renderer::renderTree(*this, p, stageToDevice, o);
   }
   lastTargetSize_ = target.size();
-  lastTargetKey_ = target.cacheKey();
+  lastTargetBits_ = target.constBits();
   lastTransform_ = stageToDevice;
   return region;
 }

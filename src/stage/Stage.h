@@ -65,7 +65,7 @@ class Stage : public Node {
   std::vector<QRectF> damage_;  // stage units
   std::vector<NodeRef> pending_;
   std::uint64_t frame_ = 1;
-  qint64 lastTargetKey_ = 0;
+  const uchar* lastTargetBits_ = nullptr;
   QSize lastTargetSize_;
   QTransform lastTransform_;
   Clock* clock_ = nullptr;

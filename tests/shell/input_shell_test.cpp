@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/DesktopLifecycle.h"
 #include "shell/ShellWindow.h"
 #include "stage/ClockManual.h"
 #include "stage/Stage.h"
@@ -162,4 +165,88 @@ TEST_F(Shell, CtrlWheelPinchesAndTwoTouchPointsPinchWithOnePointer) {
   EXPECT_EQ(pinches.front().phase, GesturePhase::Begin);
   EXPECT_NEAR(pinches[1].scaleX, 2.0, 1e-9);  // the fingers' distance doubled
   EXPECT_EQ(pinches.back().phase, GesturePhase::End);
+}
+
+TEST_F(Shell, TheLifeCycleServiceHearsDeactivationAndDecidesTheExit) {
+  platform::DesktopLifecycle life;
+  int exitCalls = 0, deactivations = 0, exitings = 0;
+  life.setExitAction([&] { ++exitCalls; });
+  life.onDeactivate([&] { ++deactivations; });
+  bool callExit = false;
+  life.onExiting([&] {
+    ++exitings;
+    if (callExit) life.exit();
+  });
+  window.setLifecycle(&life);
+  window.show();
+
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QCoreApplication::sendEvent(&window, &deactivate);
+  EXPECT_EQ(deactivations, 1);
+  EXPECT_FALSE(window.close());  // the app made no exit call: the window stays
+  EXPECT_EQ(exitings, 1);
+  callExit = true;
+  EXPECT_TRUE(window.close());
+  EXPECT_EQ(exitings, 2);
+  EXPECT_EQ(exitCalls, 1);
+  EXPECT_EQ(of(EventType::Exiting).size(), 2u);
+}
+
+namespace {
+
+class TypingField : public Node, public TextInputClient {
+ public:
+  TypingField() {
+    graphics().beginFill(0xffffff);
+    graphics().drawRect(0, 0, 720, 100);
+    graphics().endFill();
+  }
+  void keyPress(QKeyEvent& e) override { keys.push_back(e.key()); }
+  void inputMethod(QInputMethodEvent& e) override {
+    preedit = e.preeditString();
+    committed += e.commitString();
+  }
+  QVariant inputMethodQuery(Qt::InputMethodQuery q) const override {
+    if (q == Qt::ImCursorRectangle) return QRectF(72, 128, 2, 64);
+    if (q == Qt::ImSurroundingText) return committed;
+    return {};
+  }
+  std::vector<int> keys;
+  QString preedit, committed;
+};
+
+}  // namespace
+
+TEST_F(Shell, TheFocusedFieldGetsKeysAndInputMethodText) {
+  auto* field = stage.add(std::make_unique<TypingField>());
+  auto query = [&](Qt::InputMethodQuery q) {
+    QInputMethodQueryEvent e(q);
+    QCoreApplication::sendEvent(&window, &e);
+    return e.value(q);
+  };
+  EXPECT_FALSE(query(Qt::ImEnabled).toBool());
+  key(Qt::Key_A);
+  EXPECT_TRUE(field->keys.empty());  // nobody has the focus yet
+
+  mouse(QEvent::MouseButtonPress, {100, 20});  // a press on the field gives it the focus
+  mouse(QEvent::MouseButtonRelease, {100, 20});
+  ASSERT_EQ(input.textFocus().client(), field);
+  key(Qt::Key_B);
+  EXPECT_EQ(field->keys, std::vector<int>{Qt::Key_B});
+
+  QInputMethodEvent pre(QStringLiteral("にほ"), {});
+  QCoreApplication::sendEvent(&window, &pre);
+  EXPECT_EQ(field->preedit, QStringLiteral("にほ"));
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("日本"));
+  QCoreApplication::sendEvent(&window, &commit);
+  EXPECT_EQ(field->committed, QStringLiteral("日本"));
+
+  EXPECT_TRUE(query(Qt::ImEnabled).toBool());
+  // Design units come back in window coordinates (the window is 360 x 800).
+  EXPECT_EQ(query(Qt::ImCursorRectangle).toRectF(), QRectF(36, 80, 1, 40));
+  EXPECT_EQ(query(Qt::ImSurroundingText).toString(), QStringLiteral("日本"));
+
+  mouse(QEvent::MouseButtonPress, {100, 700});  // elsewhere: the focus goes
+  EXPECT_EQ(input.textFocus().client(), nullptr);
 }

@@ -177,10 +177,10 @@ def drawer_btn():
             cy = 42 - span / 2 + (i // 3) * (size + gap)
             fill = YELLOW if (i == 4 and ease < 0.5) else WHITE
             b.append('<rect x="%.2f" y="%.2f" width="%d" height="%d" rx="3" fill="%s"/>' % (cx, cy, size, size, fill))
-        # chevron: points up while closed, turns to point down once open
-        angle = 180 * ease
-        b.append('<g transform="rotate(%.1f 128 42)"><path d="M114 49 L128 35 L142 49" fill="none" stroke="%s" '
-                 'stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/></g>' % (angle, WHITE))
+        # chevron: points up while closed and folds over to point down once open
+        s = 7 * math.cos(math.pi * ease)
+        b.append('<path d="M114 %.2f L128 %.2f L142 %.2f" fill="none" stroke="%s" stroke-width="7" '
+                 'stroke-linecap="round" stroke-linejoin="round"/>' % (42 + s, 42 - s, 42 + s, WHITE))
         bodies.append(''.join(b))
     write('Drawer_btn', vb, defs, frames(vb, bodies),
           'the drawer button on the bottom plate: a tool grid and a chevron; the opening spreads the grid and '

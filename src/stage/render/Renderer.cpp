@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "stage/display/Node.h"
+#include "stage/geom/ProjectionRender.h"
 #include "stage/render/LayerCache.h"
 
 namespace stage {
@@ -12,7 +13,8 @@ namespace stage {
 namespace {
 
 Renderer::ThreeDHook& hookSlot() {
-  static Renderer::ThreeDHook hook;
+  // 3D nodes are drawn by the projection path unless a test puts another hook in.
+  static Renderer::ThreeDHook hook = &ProjectionRender::draw;
   return hook;
 }
 int gCacheRenders = 0;
@@ -47,7 +49,11 @@ std::optional<QRectF> visualOwn(const Node& n, const QTransform& t, double sx, d
 
 std::optional<QRectF> visualChild(const Node& c, const QTransform& parent, double sx, double sy) {
   if (!c.visible() || c.isMask()) return std::nullopt;
-  if (c.has3D()) return QRectF(-1e7, -1e7, 2e7, 2e7);  // projected: no flat box to trust
+  if (c.has3D()) {  // the projected outline
+    const QRectF b = ProjectionRender::bounds(c, parent, sx, sy);
+    if (b.isEmpty()) return std::nullopt;
+    return b;
+  }
   const QTransform t = c.matrix().toTransform() * parent;
   if (!usable(t)) return std::nullopt;
   return visualOwn(c, t, sx, sy);

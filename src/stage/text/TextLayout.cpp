@@ -234,11 +234,13 @@ void TextLayout::draw(QPainter& p, const QPointF& origin, const TextDecorations&
   }
 }
 
-void TextLayout::drawGlyphs(QPainter& p, const QPointF& origin, const Paragraph& para, const QTextLine& line) const {
+void TextLayout::drawGlyphs(QPainter& p, const QPointF& textOrigin, const Paragraph& para, const QTextLine& line) const {
   const QTransform dev = p.worldTransform();
+  // Glyph positions are the paragraph's own; lines carry their x, the paragraph its top.
+  const QPointF origin = textOrigin + QPointF(0, para.top);
   // Blitting cached glyphs needs a transform that only scales and moves.
   const bool blit = fonts_ && dev.type() <= QTransform::TxScale && dev.m11() > 0 && dev.m22() > 0;
-  const double baseline = origin.y() + para.top + line.y() + line.ascent();
+  const double baseline = origin.y() + line.y() + line.ascent();
   for (const QTextLayout::FormatRange& r : para.layout->formats()) {
     const int s0 = std::max(r.start, line.textStart());
     const int s1 = std::min(r.start + r.length, line.textStart() + line.textLength());

@@ -1,0 +1,19 @@
+#pragma once
+// The app's ready-made art: a clip built from assets/art/<name>.svg, or, while that file
+// is missing, a plain placeholder rectangle of the piece's size so the app still works.
+#include <QRectF>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "stage/display/Node.h"
+
+namespace Art {
+
+QString path(const QString& name);
+bool exists(const QString& name);
+// The piece named `name` (its viewBox at `box` in local space), named `nodeName`.
+std::unique_ptr<stage::Node> make(const QString& name, const QString& nodeName, const QRectF& box,
+                                  std::uint32_t placeholderColor = 0xCCCCCC);
+
+}  // namespace Art

@@ -1,0 +1,115 @@
+// The picture history: the commit of every burn-in, undo and redo, and the zoom and
+// resize bakes that redraw both layers at a new size.
+#include <cmath>
+
+#include "app/Main.h"
+#include "stage/display/Container.h"
+#include "stage/display/Picture.h"
+#include "stage/raster/Raster.h"
+
+namespace {
+
+std::shared_ptr<stage::Raster> restored(const LayerSnapshot& s) {
+  return stage::Raster::fromImage(s.restore(), true);
+}
+
+}  // namespace
+
+void Main::writaAndSave(stage::Node& object, const stage::Matrix& matrix) {
+  if (!bitmap || !bitmap->raster()) return;
+  const bool erase = erase_sp && &object == erase_sp;
+  bitmap->raster()->draw(object, matrix, erase ? stage::BlendMode::Erase : stage::BlendMode::Normal);
+  if (bd_cnt < int(bd_arr.size()) - 1) bd_arr.resize(std::size_t(bd_cnt) + 1);
+  ++bd_cnt;
+  bd_arr.push_back({LayerSnapshot::capture(bitmap->raster()->image()), save_bd_cnt});
+}
+
+void Main::displayBitmap(int step) {
+  if (step == -1 || step == 1) {
+    const int target = bd_cnt + step;
+    if (parent_sp && target >= 0 && target < int(bd_arr.size())) {
+      bd_cnt = target;
+      const DrawingEntry& entry = bd_arr[std::size_t(bd_cnt)];
+      const PhotoEntry* photo = nullptr;
+      for (const PhotoEntry& p : base_bd_arr) {
+        if (p.generation == entry.generation) photo = &p;
+      }
+      if (photo) {
+        bitmap->setRaster(restored(entry.snapshot));
+        base_bitmap->setRaster(restored(photo->snapshot));
+        rate = photo->rate;
+      }
+      // A later commit belongs to the generation it is drawn over.
+      save_bd_cnt = entry.generation;
+    }
+    placePicture();
+    return;
+  }
+  strokeStep(step);
+}
+
+// Both bakes: the container's displayed size (without a quarter turn) becomes the layers'
+// pixel size, each new layer drawn from the current one under `drawMatrix(layer)`.
+void Main::bake(const std::function<stage::Matrix(const stage::Raster&)>& drawMatrix) {
+  if (!parent_sp || !bitmap || !base_bitmap || !bitmap->raster() || !base_bitmap->raster()) return;
+  const double turned = std::round(parent_sp->rotation());
+  const bool quarter = turned == 90 || turned == -90;
+  if (quarter) parent_sp->setRotation(0);
+  const double W = std::floor(parent_sp->width());
+  const double H = std::floor(parent_sp->height());
+  if (!stage::Raster::sizeAllowed(static_cast<long long>(W), static_cast<long long>(H))) {
+    // Beyond the bitmap limits: the bake does nothing.
+    if (quarter) parent_sp->setRotation(turned);
+    return;
+  }
+  auto drawing = stage::Raster::create(int(W), int(H), true, 0x00FFFFFF);
+  auto photo = stage::Raster::create(int(W), int(H), true, 0x00FFFFFF);
+  const stage::Raster& oldPhoto = *base_bitmap->raster();
+  const stage::Raster& oldDrawing = *bitmap->raster();
+  photo->draw(oldPhoto, drawMatrix(oldPhoto), stage::BlendMode::Normal, std::nullopt, true);
+  drawing->draw(oldDrawing, drawMatrix(oldDrawing), stage::BlendMode::Normal, std::nullopt, true);
+
+  if (bd_cnt < int(bd_arr.size()) - 1) bd_arr.resize(std::size_t(bd_cnt) + 1);
+  ++bd_cnt;
+  ++save_bd_cnt;
+  bitmap->setRaster(drawing);
+  base_bitmap->setRaster(photo);
+  bitmapData(drawing);
+  bd_arr.push_back({LayerSnapshot::capture(drawing->image()), save_bd_cnt});
+  base_bd_arr.push_back({LayerSnapshot::capture(photo->image()), rate, save_bd_cnt});
+
+  parent_sp->setScaleX(1);
+  parent_sp->setScaleY(1);
+  rate = 1;
+  if (quarter) parent_sp->setRotation(turned);
+  placePicture();
+}
+
+void Main::preBitmapData() {
+  // Both layers from themselves (the photo from the current photo layer, not from the
+  // picture as decoded, so a crop or resize before the zoom is kept).
+  double W = 0;
+  {
+    if (!parent_sp) return;
+    const double turned = std::round(parent_sp->rotation());
+    const bool quarter = turned == 90 || turned == -90;
+    if (quarter) parent_sp->setRotation(0);
+    W = std::floor(parent_sp->width());
+    if (quarter) parent_sp->setRotation(turned);
+  }
+  bake([W](const stage::Raster& layer) {
+    const double s = W / layer.width();
+    return stage::Matrix::scaling(s, s);
+  });
+}
+
+void Main::preBitmapData1(double oldWidth, double oldHeight) {
+  if (!parent_sp || oldWidth <= 0 || oldHeight <= 0) return;
+  const double turned = std::round(parent_sp->rotation());
+  const bool quarter = turned == 90 || turned == -90;
+  if (quarter) parent_sp->setRotation(0);
+  const double W = std::floor(parent_sp->width());
+  const double H = std::floor(parent_sp->height());
+  if (quarter) parent_sp->setRotation(turned);
+  bake([=](const stage::Raster&) { return stage::Matrix::scaling(W / oldWidth, H / oldHeight); });
+}

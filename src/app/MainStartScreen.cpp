@@ -1,0 +1,176 @@
+// The start screen, the help page and the picture intake of the root.
+#include <QFileInfo>
+
+#include "app/Art.h"
+#include "app/LoaderClass.h"
+#include "app/Main.h"
+#include "app/Rate.h"
+#include "app/tools/ReadWrite.h"
+#include "platform/Platform.h"
+#include "stage/Stage.h"
+#include "stage/display/Container.h"
+#include "stage/input/Dispatcher.h"
+
+namespace {
+
+const QString kMessageStyle = QStringLiteral(
+    "h2 { font-size: 33px; color: #333333; font-weight: normal; margin: 0; }\n"
+    "h1 { font-size: 40px; color: #ff0000; font-weight: normal; margin: 0; }");
+const QString kFirstMarkup = QStringLiteral(
+    "\n<h2>Thank you for using this application.</h2>\n<h1>If you like it\n\n\u3000\u3000Please rate ★ 5, ★ 4 </h1>");
+
+// The red close square with a white cross, as the tool panels have it.
+std::unique_ptr<stage::Node> closeSquare(const QString& name) {
+  auto sq = Art::make(QStringLiteral("remove_btn"), name, QRectF(0, 0, 80, 80), 0xFF0000);
+  if (!Art::exists(QStringLiteral("remove_btn"))) {
+    auto& g = sq->graphics();
+    g.lineStyle(6, 0xFFFFFF);
+    g.moveTo(20, 20);
+    g.lineTo(60, 60);
+    g.moveTo(60, 20);
+    g.lineTo(20, 60);
+  }
+  return sq;
+}
+
+// The child of `sheet` that a tap on `target` went to (the target or one of its ancestors).
+stage::Node* tappedChild(stage::Node* sheet, stage::Node* target) {
+  for (stage::Node* n = target; n; n = n->parent()) {
+    if (n->parent() == sheet) return n;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void Main::startScreen() {
+  bd_cnt = 0;
+  bd_arr.clear();
+  base_bd_arr.clear();
+
+  LoaderClass::Owner owner;
+  owner.removeScreen = [this] { removeScreen(); };
+  owner.preventExit = [this] { preventExit(); };
+  owner.loader_error = [this](const QString& t) { loader_error(t); };
+  owner.accept = [](const QImage& img) { return pictureSizeAllowed(img.width(), img.height()); };
+  loaderClass.reset();
+  loaderClass = std::make_unique<LoaderClass>(*services.platform, std::move(owner));
+  rotation_angle = 0;
+
+  auto sheet = std::make_unique<stage::Container>(QStringLiteral("start_sp"));
+  auto& g = sheet->graphics();
+  g.beginFill(0x3FAF6C);
+  g.drawRect(0, 0, 720, 1280);
+  g.endFill();
+  sheet->setCached(true);
+
+  auto roll = Art::make(QStringLiteral("ImageI"), QStringLiteral("cameraRoll_btn"), QRectF(0, 0, 300, 300), 0xFFFFFF);
+  roll->setPosition(50, 330);
+  auto camera = Art::make(QStringLiteral("CameraI"), QStringLiteral("camera_btn"), QRectF(0, 0, 300, 300), 0xFFFFFF);
+  camera->setPosition(370, 330);
+  auto helpBtn = Art::make(QStringLiteral("helpI"), QStringLiteral("help_btn"), QRectF(0, 0, 140, 140), 0xFFFFFF);
+  helpBtn->setPosition(290, 680);
+
+  if (!ratePrompt) ratePrompt = std::make_unique<Rate>(*services.platform);
+
+  auto review = std::make_unique<stage::Container>(QStringLiteral("review_btn"));
+  review->graphics().lineStyle(2, 0x333333);
+  review->graphics().beginFill(0xEEEEEE);
+  review->graphics().drawRoundRect(0, 0, 200, 80, 20);
+  review->graphics().endFill();
+  auto caption = std::make_unique<AppText>(QStringLiteral("caption"), 200, 80);
+  caption->setTextSize(40);
+  caption->setCentered(true);
+  caption->setText(QStringLiteral("Rate"), 0x333333);
+  review->add(std::move(caption));
+  review->setMouseChildren(false);
+  review->setPosition(260, 120);
+  review->setCached(true);
+  review->addEventListener(stage::EventType::Click, [this](stage::Event& e) { reviewFunc(e); });
+  sheet->add(std::move(review));
+
+  auto box = std::make_unique<AppText>(QStringLiteral("text_field"), 680, 340);
+  box->setPosition(20, 880);
+  box->setBorder(true);
+  box->setWordWrap(true);
+  box->setStyleSheet(kMessageStyle);
+  box->setHtmlText(kFirstMarkup);
+  box->setCached(true);
+  text_field = sheet->add(std::move(box));
+  for (auto* b : {roll.get(), camera.get(), helpBtn.get()}) b->setCached(true);
+  sheet->add(std::move(roll));
+  sheet->add(std::move(camera));
+  sheet->add(std::move(helpBtn));
+
+  sheet->addEventListener(stage::EventType::Click, [this](stage::Event& e) { startFunc(e); });
+  start_sp = add(std::move(sheet));
+}
+
+void Main::startFunc(stage::Event& e) {
+  if (!readWrite) readWrite = std::make_unique<ReadWrite>(*this);
+  readWrite->permission(*this);
+  if (!start_sp || !loaderClass) return;
+  stage::Node* child = tappedChild(start_sp, e.target);
+  const QString name = child ? child->name() : QString();
+  if (name == QLatin1String("cameraRoll_btn")) {
+    loaderClass->cameraRoll();
+  } else if (name == QLatin1String("camera_btn")) {
+    if (readWrite->granted_bl) loaderClass->cameraUI();
+  } else if (name == QLatin1String("help_btn")) {
+    help();
+  }
+}
+
+void Main::help() {
+  if (help_sp) return;
+  closePanel = QStringLiteral("1001");
+  auto page = std::make_unique<stage::Container>(QStringLiteral("help_sp"));
+  page->graphics().beginFill(0xFFFFFF);
+  page->graphics().drawRect(0, 0, 720, 1280);
+  page->graphics().endFill();
+  auto content = Art::make(QStringLiteral("UnderText"), QStringLiteral("UnderText"), QRectF(0, 0, 720, 2600), 0xF4F4F4);
+  content->setCached(true);
+  content->addEventListener(stage::EventType::Press, [this](stage::Event& e) { downHelp(e); });
+  content->addEventListener(stage::EventType::Release, [this](stage::Event& e) { upHelp(e); });
+  content->addEventListener(stage::EventType::Leave, [this](stage::Event& e) { upHelp(e); });
+  page->add(std::move(content));
+  auto close = closeSquare(QStringLiteral("remove1_btn"));
+  close->setPosition(20, 20);
+  close->addEventListener(stage::EventType::Press, [this](stage::Event& e) { remove1_btnFunc(e); });
+  page->add(std::move(close));
+  help_sp = add(std::move(page));
+}
+
+void Main::remove_help() {
+  if (services.input && help_sp && help_sp->contains(services.input->dragNode())) services.input->stopDrag();
+  if (help_sp) {
+    std::unique_ptr<stage::Node> page = remove(help_sp);
+    help_sp = nullptr;
+  }
+  closePanel = QString();
+}
+
+void Main::remove1_btnFunc(stage::Event& e) {
+  e.stopPropagation();
+  remove_help();
+}
+
+void Main::downHelp(stage::Event& e) {
+  stage::Node* content = e.currentTarget;
+  if (!services.input || !content) return;
+  const double h = content->height();
+  services.input->startDrag(content, false, QRectF(0, 50 - h, 3, 150 - (50 - h)));
+}
+
+void Main::upHelp(stage::Event&) {
+  if (services.input && help_sp && help_sp->contains(services.input->dragNode())) services.input->stopDrag();
+}
+
+void Main::loader_error(const QString& text) {
+  if (!start_sp || !text_field) return;
+  text_field->setHtmlText(QStringLiteral("<h2>") + text + QStringLiteral("</h2>"));
+}
+
+void Main::reviewFunc(stage::Event&) {
+  if (ratePrompt) ratePrompt->promote();
+}

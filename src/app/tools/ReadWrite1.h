@@ -1,0 +1,29 @@
+#pragma once
+// The word-book file store: reads "word_2018_7_20.txt" once at start-up into the root's
+// readData1 ("" when missing) and writes the word book back.
+#include <QString>
+#include <memory>
+
+#include "platform/FileStore.h"
+
+class Main;
+
+class ReadWrite1 {
+ public:
+  static inline const QString fileName = QStringLiteral("word_2018_7_20.txt");
+  static inline const QString emptyWord = QString();
+
+  explicit ReadWrite1(Main& owner);
+  ~ReadWrite1();
+
+  void read();
+  void write(const QString& text);
+  // A file that exists but could not be read is never written over, so its phrases
+  // are not lost to an empty word book.
+  bool readFailed() const { return readFailed_; }
+
+ private:
+  Main& mc;
+  std::unique_ptr<platform::FileStore> store_;
+  bool readFailed_ = false;
+};
