@@ -1,7 +1,8 @@
 #pragma once
-// The app's SVG art by name (assets/art/<name>.svg): a clip with one frame per frame group
-// ("frame1", "frame2", ...), or a plain placeholder of the given size while the file is
-// missing or unreadable, so the app runs without its art.
+// The app's SVG art by name (assets/art/<name>.svg) as a clip with one frame per frame group
+// ("frame1", "frame2", ...). `box` is where the piece lies in the clip's space (the art
+// index's offset and size); while the file is missing or unreadable a plain rectangle
+// fills it, so the app runs without its art.
 #include <QRectF>
 #include <QString>
 #include <cstdint>

@@ -126,14 +126,9 @@ void Main::releaseTool(int n) {
     field = nullptr;
     return t;
   });
-  if (!held) return;
-  // The tool is taken off inside its own button's handler; it goes once that has returned.
-  retiredTools_.push_back(std::move(held));
-  if (services.clock && !retireTimer_)
-    retireTimer_ = services.clock->startTimer(0, [this] {
-      retireTimer_ = 0;
-      retiredTools_.clear();
-    });
+  // The tool is taken off inside its own button's handler, so it outlives this call; the
+  // one retired before it is long done.
+  if (held) retiredTool_ = std::move(held);
 }
 
 void Main::toolSelect(int n) {

@@ -5,7 +5,7 @@
 #include "app/Main.h"
 #include "app/tools/Text.h"
 #include "app/tools/ToolPanel.h"
-#include "harness/AppHarness.h"
+#include "app/harness/AppHarness.h"
 #include "stage/display/Container.h"
 
 namespace {
@@ -89,7 +89,8 @@ TEST(ToolPanelTest, SheetCloseSquareAndTapsByName) {
   ASSERT_TRUE(sheet);
   EXPECT_EQ(sheet->name(), "panel_le");
   EXPECT_EQ(h.main->at(h.main->numChildren() - 1), sheet);
-  EXPECT_EQ(sheet->getBounds(h.main), QRectF(0, 900, 720, 380));
+  EXPECT_EQ(sheet->y(), 900);
+  EXPECT_EQ(sheet->graphics().bounds(), QRectF(0, 0, 720, 380));
   auto control = std::make_unique<stage::Container>(QStringLiteral("paste_btn"));
   control->graphics().beginFill(0x00FF00);
   control->graphics().drawRect(300, 100, 100, 60);

@@ -7,8 +7,10 @@
 #include "app/Drawer_btn.h"
 #include "app/Main.h"
 #include "app/tools/InvertX.h"
+#include "app/tools/Remove2.h"
+#include "app/tools/Undo.h"
 #include "app/tools/Tools.h"
-#include "harness/AppHarness.h"
+#include "app/harness/AppHarness.h"
 
 namespace {
 
@@ -31,27 +33,45 @@ QPointF slotCentre(int k) { return QPointF(80 * (k % 9) + 40, (k < 9 ? 950 : 107
 // The centre of the drawer cell of tool number n.
 QPointF cellCentre(int n) { return QPointF(80 * ((n - 1) % 7 + 1) + 40, 200 + 100 * ((n - 1) / 7) + 40); }
 
+// A run of the app whose lane file holds `laneText` (none: no file, as on a first start).
+std::unique_ptr<AppHarness> run(std::optional<QString> laneText,
+                                std::shared_ptr<platform::fake::FakeFileStore::State> files = nullptr) {
+  AppHarness::Options o;
+  o.files = files ? files : std::make_shared<platform::fake::FakeFileStore::State>();
+  if (laneText) o.files->files[kLaneFile] = *laneText;
+  return std::make_unique<AppHarness>(o);
+}
+
 class LaneTest : public ::testing::Test {
  protected:
+  // Starts the app and goes on to the editing screen, where the lane can be reached.
   void start(std::optional<QString> laneText) {
-    if (laneText) h.platform().files->files[kLaneFile] = *laneText;
-    h.start();
+    hp = run(laneText);
+    hp->pickPicture(AppHarness::picture(400, 300));
+    ASSERT_TRUE(m().parent_sp);
   }
-  Main& m() { return h.main(); }
+  Main& m() { return *hp->main; }
+  AppHarness& h() { return *hp; }
 
+  void press(QPointF p) { h().press(p.x(), p.y()); }
+  void move(QPointF p) { h().move(p.x(), p.y()); }
+  void release(QPointF p) { h().release(p.x(), p.y()); }
+  void pressFor(QPointF p, int ms) {
+    press(p);
+    h().advance(ms);
+    release(p);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) h().stage.tick();
+  }
   // Opens the drawer and lets the opening run reach its end.
   void openDrawer() {
-    h.tapNode("drawer_btn");
-    h.frames(Drawer_btn::kOpened);
+    h().tap(QStringLiteral("drawer_btn"));
+    frames(Drawer_btn::kOpened);
     ASSERT_TRUE(m().drawer_btn_bl);
   }
-  void pressFor(QPointF p, std::int64_t ms) {
-    h.press(p);
-    h.advance(ms);
-    h.release(p);
-  }
 
-  AppHarness h;
+  std::unique_ptr<AppHarness> hp;
 };
 
 TEST_F(LaneTest, FirstStartFillsTheDefaultLaneInItsOrder) {
@@ -69,19 +89,20 @@ TEST_F(LaneTest, FirstStartFillsTheDefaultLaneInItsOrder) {
 
 TEST_F(LaneTest, TheWrittenLaneComesBackAscending) {
   start(std::nullopt);
-  h.deactivate();
-  ASSERT_EQ(h.platform().files->files.value(kLaneFile), "1,2,3,4,5,8,14,16,25,26,30");
+  const auto h_files = h().platform.files;
+  h().platform.fakeLifecycle.deactivate();
+  ASSERT_EQ(h().platform.files->files.value(kLaneFile), "1,2,3,4,5,8,14,16,25,26,30");
 
-  AppHarness next(h.platform().files);
-  next.start();
-  EXPECT_EQ(laneSlots(next.main()), slotsOf({1, 2, 3, 4, 5, 8, 14, 16, 25, 26, 30}));
+  hp.reset();
+  auto next = run(std::nullopt, h_files);
+  EXPECT_EQ(laneSlots(*next->main), slotsOf({1, 2, 3, 4, 5, 8, 14, 16, 25, 26, 30}));
 }
 
 TEST_F(LaneTest, LaneTextIsReadSafely) {
   struct Case {
     const char* what;
     QString text;
-    std::vector<int> slots;
+    std::vector<int> expected;
   };
   QString many;
   for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 14, 16, 17, 18, 19, 20, 22, 24, 25, 26, 27, 28, 30})
@@ -98,14 +119,13 @@ TEST_F(LaneTest, LaneTextIsReadSafely) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    AppHarness run;
-    run.platform().files->files[kLaneFile] = c.text;
-    run.start();
-    EXPECT_EQ(laneSlots(run.main()), slotsOf(c.slots));
-    EXPECT_EQ(run.main().totalTool_cnt, static_cast<int>(c.slots.size()));
+    auto r = run(c.text);
+    Main& main = *r->main;
+    EXPECT_EQ(laneSlots(main), slotsOf(c.expected));
+    EXPECT_EQ(main.totalTool_cnt, static_cast<int>(c.expected.size()));
     int onLane = 0;
-    for (int n = 1; n <= Main::TOTAL_TOOL; ++n) onLane += run.main().toolNum()[n][0] == 1;
-    EXPECT_EQ(onLane, static_cast<int>(c.slots.size()));
+    for (int n = 1; n <= Main::TOTAL_TOOL; ++n) onLane += main.toolNum()[std::size_t(n)][0] == 1;
+    EXPECT_EQ(onLane, static_cast<int>(c.expected.size()));
   }
 }
 
@@ -125,18 +145,16 @@ TEST_F(LaneTest, AReleaseAfterExactly1200MsIsATapAndLaterALongTap) {
   EXPECT_EQ(m().toolNum()[18][0], 0);
   EXPECT_EQ(m().totalTool_cnt, 1);
   EXPECT_EQ(m().lane->byName("18"), nullptr);
-  h.advance(1);  // the tool object goes on the next turn; nothing may touch it meanwhile
-  EXPECT_TRUE(m().retiredTools_.empty());
 }
 
 TEST_F(LaneTest, SlidingOffTheButtonCancelsThePress) {
   start("18");
   const QPointF button = slotCentre(0);
-  h.press(button);
-  h.move(QPointF(button.x() + 200, button.y()));
-  h.move(button);
-  h.advance(2000);
-  h.release(button);
+  press(button);
+  move(QPointF(button.x() + 200, button.y()));
+  move(button);
+  h().advance(2000);
+  release(button);
   EXPECT_EQ(m().closePanel, "");
   EXPECT_TRUE(m().tool18);
 }
@@ -184,7 +202,7 @@ TEST_F(LaneTest, NothingMoreGoesOnAFullLane) {
 
 TEST_F(LaneTest, TheDrawerOpensAfterItsRunAndClosesOnTheNextTap) {
   start("1");
-  h.tapNode("drawer_btn");
+  h().tap(QStringLiteral("drawer_btn"));
   EXPECT_TRUE(m().drawerPanel_bl);
   EXPECT_FALSE(m().drawer_btn_bl);
   ASSERT_TRUE(m().lane_tmp);
@@ -193,18 +211,18 @@ TEST_F(LaneTest, TheDrawerOpensAfterItsRunAndClosesOnTheNextTap) {
   EXPECT_EQ(m().lane_tmp->y(), -210);
   EXPECT_EQ(m().lane_tmp.parent(), &m());
 
-  h.frames(Drawer_btn::kOpened);
+  frames(Drawer_btn::kOpened);
   EXPECT_TRUE(m().drawer_btn_bl);
   EXPECT_FALSE(m().lane_tmp);
   ASSERT_EQ(m().drawer.parent(), &m());
 
-  h.tapNode("drawer_btn");
+  h().tap(QStringLiteral("drawer_btn"));
   EXPECT_FALSE(m().drawerPanel_bl);
   EXPECT_FALSE(m().drawer_btn_bl);
   EXPECT_FALSE(m().drawer.attached());
   auto* button = dynamic_cast<stage::Clip*>(m().drawer_btn.get());
   ASSERT_TRUE(button);
-  h.frames(Drawer_btn::kFrames);
+  frames(Drawer_btn::kFrames);
   EXPECT_EQ(button->currentFrame(), Drawer_btn::kFrames);
   EXPECT_FALSE(button->isPlaying());
 }
@@ -212,7 +230,7 @@ TEST_F(LaneTest, TheDrawerOpensAfterItsRunAndClosesOnTheNextTap) {
 TEST_F(LaneTest, TheCoverBlanksTheCellsOnTheLane) {
   start("1,30");
   openDrawer();
-  const QImage shot = h.render();
+  const QImage shot = h().render();
   const QRgb cover = qRgb(0xFF, 0xCC, 0x99);
   EXPECT_EQ(shot.pixel(cellCentre(1).toPoint()), cover);
   EXPECT_EQ(shot.pixel(cellCentre(30).toPoint()), cover);

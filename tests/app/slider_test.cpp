@@ -6,7 +6,7 @@
 #include "app/Main.h"
 #include "app/tools/SliderClass.h"
 #include "app/tools/SliderReceiver.h"
-#include "harness/AppHarness.h"
+#include "app/harness/AppHarness.h"
 
 namespace {
 

@@ -114,24 +114,36 @@ void SliderClass::remove() {
   back_mc = nullptr;
   blue_mc = nullptr;
   dragging_ = false;
+  pressed_ = false;
 }
 
-void SliderClass::onPress(stage::Event&) {
+void SliderClass::onPress(stage::Event& e) {
   if (!round_mc) return;
+  pressed_ = true;
+  pressPos_ = e.stagePos;
+  moved_ = false;
+  pressKnobX_ = round_mc->x();
   if (stage::Dispatcher* d = lane_mc->services.input)
     d->startDrag(round_mc, false, QRectF(kTrackX, kTrackY, kTrackLength, 0));
   dragging_ = true;
   if (stage::Stage* s = lane_mc->stage()) s->setFrameRate(24);
 }
 
-void SliderClass::onMove(stage::Event&) { updateFill(); }
+void SliderClass::onMove(stage::Event&) {
+  if (pressed_) moved_ = true;
+  updateFill();
+}
 
-void SliderClass::onLetGo(stage::Event&) {
+void SliderClass::onLetGo(stage::Event& e) {
   if (!round_mc) return;
+  // The drag puts the knob on the track at the release; a knob released without a move
+  // stays where its owner placed it, even off the track, and reports that place.
+  if (pressed_ && !moved_ && e.stagePos == pressPos_) round_mc->setX(pressKnobX_);
   if (dragging_) {
     if (stage::Dispatcher* d = lane_mc->services.input; d && d->dragNode() == round_mc) d->stopDrag();
     dragging_ = false;
   }
+  pressed_ = false;
   updateFill();
   if (stage::Stage* s = lane_mc->stage()) s->setFrameRate(5);
   report();  // last: the receiver may remove this slider

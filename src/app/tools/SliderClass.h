@@ -54,5 +54,9 @@ class SliderClass {
   void report();
 
   stage::NodeRef knobRef_, trackRef_;
+  bool pressed_ = false;
+  bool moved_ = false;
   bool dragging_ = false;
+  double pressKnobX_ = 0;
+  QPointF pressPos_;
 };

@@ -16,6 +16,8 @@ class AppHarness {
   struct Options {
     bool grantAll = true;  // every permission already granted
     bool settle = true;    // let the file reads finish before the test starts
+    // The app's files, shared with the test (and with a later run, as after a restart).
+    std::shared_ptr<platform::fake::FakeFileStore::State> files;
   };
 
   AppHarness();
