@@ -37,8 +37,10 @@ QPointF cellCentre(int n) { return QPointF(80 * ((n - 1) % 7 + 1) + 40, 200 + 10
 std::unique_ptr<AppHarness> run(std::optional<QString> laneText,
                                 std::shared_ptr<platform::fake::FakeFileStore::State> files = nullptr) {
   AppHarness::Options o;
-  o.files = files ? files : std::make_shared<platform::fake::FakeFileStore::State>();
-  if (laneText) o.files->files[kLaneFile] = *laneText;
+  o.before = [laneText, files](platform::fake::FakePlatform& p) {
+    if (files) p.files = files;
+    if (laneText) p.files->files[kLaneFile] = *laneText;
+  };
   return std::make_unique<AppHarness>(o);
 }
 

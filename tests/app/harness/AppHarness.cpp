@@ -13,7 +13,7 @@ AppHarness::AppHarness(Options options) {
       platform.fakePermissions.setStatus(p, platform::PermissionStatus::Granted);
     }
   }
-  if (options.files) platform.files = options.files;
+  if (options.before) options.before(platform);
   MainServices services{&platform, &clock, &input};
   main = stage.add(std::make_unique<Main>(services));
   if (options.settle) settle();

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <functional>
 
 #include "app/Main.h"
 #include "platform/fake/FakePlatform.h"
@@ -16,8 +17,8 @@ class AppHarness {
   struct Options {
     bool grantAll = true;  // every permission already granted
     bool settle = true;    // let the file reads finish before the test starts
-    // The app's files, shared with the test (and with a later run, as after a restart).
-    std::shared_ptr<platform::fake::FakeFileStore::State> files;
+    // Runs before Main is made: files, held reads, permission states.
+    std::function<void(platform::fake::FakePlatform&)> before;
   };
 
   AppHarness();
