@@ -10,6 +10,7 @@
 #include "app/Rate.h"
 #include "app/tools/ReadWrite.h"
 #include "app/tools/ReadWrite1.h"
+#include "app/tools/Setting.h"
 #include "platform/Platform.h"
 #include "stage/Stage.h"
 #include "stage/display/Clip.h"
@@ -137,6 +138,8 @@ void Main::init() {
   frame->setMouseEnabled(false);
   frame->setMouseChildren(false);
   focus1_sp.reset(std::move(frame));
+
+  settingClass = std::make_shared<Setting>(this);
 
   readWrite = std::make_unique<ReadWrite>(*this);
   readWrite->read();
