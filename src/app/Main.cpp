@@ -11,6 +11,7 @@
 #include "app/Drawer_btn.h"
 #include "app/tools/ReadWrite.h"
 #include "app/tools/ReadWrite1.h"
+#include "app/tools/Setting.h"
 #include "platform/Platform.h"
 #include "stage/Stage.h"
 #include "stage/display/Clip.h"
@@ -138,6 +139,8 @@ void Main::init() {
   frame->setMouseEnabled(false);
   frame->setMouseChildren(false);
   focus1_sp.reset(std::move(frame));
+
+  settingClass = std::make_shared<Setting>(this);
 
   readWrite = std::make_unique<ReadWrite>(*this);
   readWrite->read();

@@ -1,0 +1,63 @@
+// The text tool's costs: restyling the selected text with a family change (layout again and
+// the box redrawn), and opening the text panel with its tabs and the 30 font captions.
+#include <benchmark/benchmark.h>
+
+#include "app/Main.h"
+#include "app/tools/Letter.h"
+#include "app/tools/Setting.h"
+#include "platform/fake/FakePlatform.h"
+#include "stage/ClockManual.h"
+#include "stage/Stage.h"
+#include "stage/input/Dispatcher.h"
+#include "stage/text/TextField.h"
+
+namespace {
+
+struct Editing {
+  platform::fake::FakePlatform platform;
+  stage::ManualClock clock;
+  stage::Stage st;
+  stage::Dispatcher input{st};
+  Main* main = nullptr;
+  stage::TextField typed{QStringLiteral("typed")};
+
+  Editing() {
+    main = st.add(std::make_unique<Main>(MainServices{&platform, &clock, &input}));
+    if (!main->tool16) main->toolSelect(16);
+  }
+  ~Editing() {
+    if (main->tool16) main->tool16->tmp_textField = nullptr;
+    st.removeAll();
+  }
+  Letter& tool() { return *main->tool16; }
+};
+
+void restyle(benchmark::State& state) {
+  Editing e;
+  e.tool().exe();
+  e.typed.setText(QStringLiteral("  Photo deco\nrestyle me"));
+  e.tool().tmp_textField = &e.typed;
+  e.tool().makeSP();
+  Setting& s = *e.main->settingClass;
+  const QString families[] = {QStringLiteral("Lobster"), QStringLiteral("Rounds Black")};
+  int k = 0;
+  for (auto _ : state) {
+    s.normalStyle.fontFamily = families[k++ & 1];
+    s.selectedFont();
+    benchmark::DoNotOptimize(e.main->currentSP);
+  }
+}
+BENCHMARK(restyle)->Name("Text/restyle")->Unit(benchmark::kMillisecond);
+
+void panelOpen(benchmark::State& state) {
+  Editing e;
+  for (auto _ : state) {
+    e.tool().exe();
+    state.PauseTiming();
+    e.tool().remove1();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(panelOpen)->Name("Text/panel_open")->Unit(benchmark::kMillisecond);
+
+}  // namespace

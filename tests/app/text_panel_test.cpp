@@ -1,0 +1,293 @@
+// The text panel: its controls by name, the ear hints, the background switch with its box
+// flag and alphas, the sliders, the colour picks through the shared picker, and closing.
+#include <gtest/gtest.h>
+
+#include "app/tools/SliderClass.h"
+#include "app/tools/ToggleI.h"
+#include "stage/display/Container.h"
+#include "stage/kit/SwatchPicker.h"
+#include "text_fixture.h"
+
+TEST(TextPanel, ControlsStandOnTheirTabsByName) {
+  TextApp t;
+  ASSERT_NE(t.tool().panel_sp, nullptr);
+  EXPECT_EQ(t.m.closePanel, QStringLiteral("16"));
+  const struct {
+    const char* tab;
+    const char* name;
+  } controls[] = {
+      {"tab1_sp", "add_btn"},       {"tab1_sp", "subtract_btn"},    {"tab1_sp", "edite_myText"},
+      {"tab1_sp", "paste_myText"},  {"tab1_sp", "toggle_btn"},      {"tab1_sp", "b_txt"},
+      {"tab2_sp", "U_myText"},      {"tab2_sp", "z_myText"},        {"tab2_sp", "x_myText"},
+      {"tab2_sp", "color_myText"},  {"tab2_sp", "alpha_myText"},    {"tab2_sp", "back1_shape"},
+      {"tab2_sp", "back2_shape"},   {"tab4_sp", "round_myText"},    {"tab4_sp", "o_btn_myText"},
+      {"tab4_sp", "f1_myText"},     {"tab4_sp", "b1_myText"},       {"tab4_sp", "size_big_myText"},
+      {"tab4_sp", "e5_myText"},     {"tab4_sp", "c1_myText"},
+  };
+  for (const auto& c : controls) {
+    EXPECT_NE(t.app.find(QStringLiteral("panel_le/%1/%2").arg(c.tab, c.name)), nullptr) << c.tab << "/" << c.name;
+  }
+  stage::Node* panel = t.tool().panel_sp;
+  EXPECT_EQ(panel->y(), 900);
+  EXPECT_EQ(t.m.at(t.m.numChildren() - 1), panel);
+  // Bottom up: picker, close square, format, background (hidden), font, base.
+  const char* order[] = {"cp1", "remove_btn", "tab2_sp", "tab4_sp", "tab3_sp", "tab1_sp"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(panel->at(i)->name(), QString::fromLatin1(order[i])) << i;
+  EXPECT_FALSE(t.tool().tab4_sp->visible());
+  EXPECT_EQ(t.tool().toggle_btn->currentFrame(), 1);
+  EXPECT_FALSE(t.tool().back2_shape->visible());
+}
+
+TEST(TextPanel, EarHintsAndRaisingTabs) {
+  TextApp t;
+  stage::Node* panel = t.tool().panel_sp;
+  t.formatEar();
+  EXPECT_EQ(t.status(), QStringLiteral("（ Basic tab ➡ add ）Please create text"));
+  EXPECT_EQ(t.statusColor(), 0xFF0000u);
+  EXPECT_EQ(panel->at(panel->numChildren() - 1), t.tool().tab2_sp);
+
+  t.makeText(QStringLiteral("hint"));
+  t.fontEar();
+  EXPECT_EQ(t.status(), QStringLiteral(" You can swipe this tab"));
+  EXPECT_EQ(t.statusColor(), 0xFFFF00u);
+  EXPECT_EQ(panel->at(panel->numChildren() - 1), t.tool().tab3_sp);
+  t.baseEar();
+  EXPECT_EQ(t.status(), QString());
+  EXPECT_EQ(panel->at(panel->numChildren() - 1), t.tool().tab1_sp);
+}
+
+TEST(TextPanel, BackgroundSwitchSetsFlagAlphasAndTab) {
+  TextApp t;
+  stage::Node* text = t.makeText(QStringLiteral("box"));
+  const QString serial = text->name().split(',')[1];
+  t.tapControl(QStringLiteral("tab1_sp"), QStringLiteral("toggle_btn"));
+  EXPECT_EQ(text->name(), QStringLiteral("16,%1,aru,#555555").arg(serial));
+  EXPECT_EQ(t.m.select_movable(), text->name());
+  EXPECT_EQ(t.tool().toggle_btn->currentFrame(), 2);
+  EXPECT_EQ(t.tool().bg_alpha, 1);
+  EXPECT_EQ(t.tool().line_alpha, 1);
+  EXPECT_TRUE(t.tool().tab4_sp->visible());
+
+  // A new text with the switch on starts fully opaque, whatever the sliders set before.
+  t.tool().releaseSlider(QStringLiteral("bg_alpha"), 0.3);
+  EXPECT_EQ(t.tool().bg_alpha, 0.3);
+  stage::Node* boxed = t.makeText(QStringLiteral("boxed"));
+  EXPECT_TRUE(boxed->name().contains(QStringLiteral(",aru,")));
+  EXPECT_EQ(t.tool().bg_alpha, 1);
+
+  // Off again: every redraw forces both alphas to 0, whatever a slider sets.
+  t.tapControl(QStringLiteral("tab1_sp"), QStringLiteral("toggle_btn"));
+  EXPECT_TRUE(boxed->name().contains(QStringLiteral(",nai,")));
+  EXPECT_FALSE(t.tool().tab4_sp->visible());
+  t.tool().releaseSlider(QStringLiteral("bg_alpha"), 0.8);
+  EXPECT_EQ(t.tool().bg_alpha, 0);
+  t.tool().releaseSlider(QStringLiteral("line_alpha"), 0.8);
+  EXPECT_EQ(t.tool().line_alpha, 0);
+
+  // A pressed text moves the switch, nothing else.
+  t.tool().changeToggle(false, QStringLiteral("aru"));
+  EXPECT_EQ(t.tool().toggle_btn->currentFrame(), 2);
+  EXPECT_FALSE(t.tool().tab4_sp->visible());
+  EXPECT_EQ(t.tool().bg_alpha, 0);
+}
+
+TEST(TextPanel, PressingABoxedTextOnReopenedPanelOnlyMovesTheSwitch) {
+  TextApp t;
+  t.tapControl(QStringLiteral("tab1_sp"), QStringLiteral("toggle_btn"));  // nothing selected: no effect
+  EXPECT_EQ(t.tool().toggle_btn->currentFrame(), 1);
+  stage::Node* text = t.makeText(QStringLiteral("aru"));
+  t.tapControl(QStringLiteral("tab1_sp"), QStringLiteral("toggle_btn"));
+  ASSERT_TRUE(text->name().contains(QStringLiteral(",aru,")));
+  t.app.tap(QStringLiteral("panel_le/remove_btn"));
+  EXPECT_EQ(t.tool().panel_sp, nullptr);
+  EXPECT_EQ(t.m.closePanel, QString());
+
+  t.app.tap(QStringLiteral("lane/16"));
+  EXPECT_EQ(t.tool().toggle_btn->currentFrame(), 1);
+  EXPECT_EQ(t.tool().bg_alpha, 0);
+  const QPointF c = t.app.centreOf(TextApp::field(text));
+  t.app.press(c.x(), c.y());
+  t.app.release(c.x(), c.y());
+  EXPECT_EQ(t.tool().toggle_btn->currentFrame(), 2);
+  EXPECT_FALSE(t.tool().tab4_sp->visible());
+}
+
+TEST(TextPanel, SlidersStartAtTheCurrentValuesAndApplyOnRelease) {
+  TextApp t;
+  stage::Node* text = t.makeText(QStringLiteral("slide"));
+  t.formatEar();
+  t.tapControl(QStringLiteral("tab2_sp"), QStringLiteral("z_myText"));
+  ASSERT_TRUE(t.tool().sliders[QStringLiteral("letterSpace")]);
+  stage::Node* knob = t.tool().sliders[QStringLiteral("letterSpace")]->round_mc;
+  EXPECT_DOUBLE_EQ(knob->x(), 5 * 450.0 / 30 + 200);
+  // The highlight has moved over the chosen control.
+  EXPECT_GT(t.tool().back1_shape->x(), 0);
+  t.app.press(275, 1230);
+  t.app.move(350, 1230);
+  t.app.release(350, 1230);
+  EXPECT_DOUBLE_EQ(t.settings().letterSpace, 10);
+  EXPECT_EQ(TextApp::div(text).letterSpacing.value_or(-1), 10);
+
+  // Any press on the panel takes the open slider down.
+  t.app.tap(360, 1100);
+  EXPECT_FALSE(t.tool().sliders[QStringLiteral("letterSpace")]);
+
+  // The box-size knob starts 30 px left of the value's place: a release there sets 50/3.
+  t.tapControl(QStringLiteral("tab1_sp"), QStringLiteral("toggle_btn"));
+  t.backgroundEar();
+  t.tapControl(QStringLiteral("tab4_sp"), QStringLiteral("size_big_myText"));
+  ASSERT_TRUE(t.tool().sliders[QStringLiteral("box_w")]);
+  EXPECT_DOUBLE_EQ(t.tool().sliders[QStringLiteral("box_w")]->round_mc->x(), 350);
+  t.app.tap(350, 1230);
+  EXPECT_NEAR(Setting1::bg_num, 50.0 / 3, 1e-9);
+
+  // Text transparency: its own slot and the tool's font_alpha.
+  t.formatEar();
+  t.tapControl(QStringLiteral("tab2_sp"), QStringLiteral("alpha_myText"));
+  ASSERT_TRUE(t.tool().sliders[QStringLiteral("font_alpha")]);
+  EXPECT_DOUBLE_EQ(t.tool().sliders[QStringLiteral("font_alpha")]->round_mc->x(), 650);
+  t.app.press(650, 1230);
+  t.app.move(425, 1230);
+  t.app.release(425, 1230);
+  EXPECT_DOUBLE_EQ(t.tool().font_alpha, 0.5);
+  EXPECT_DOUBLE_EQ(TextApp::field(text)->alpha(), 0.5);
+}
+
+TEST(TextPanel, TransparentWithoutATextWritesItsMessage) {
+  TextApp t;
+  t.formatEar();
+  t.tapControl(QStringLiteral("tab2_sp"), QStringLiteral("alpha_myText"));
+  EXPECT_EQ(t.status(), QStringLiteral("Please choose text. and you choose image"));
+  EXPECT_EQ(t.tool().b_txt->text(), QStringLiteral("Please choose text. and you choose image"));
+  EXPECT_TRUE(t.tool().sliders.empty() || !t.tool().sliders[QStringLiteral("font_alpha")]);
+}
+
+TEST(TextPanel, ColourPicksRecolourTheSelectedTextAndTheBox) {
+  TextApp t;
+  stage::Node* text = t.makeText(QStringLiteral("colour"));
+  Setting& s = t.settings();
+  t.formatEar();
+  t.tapControl(QStringLiteral("tab2_sp"), QStringLiteral("color_myText"));
+  ASSERT_TRUE(s.cp_bl);
+  ASSERT_NE(s.underCP, nullptr);
+  EXPECT_EQ(t.m.at(t.m.numChildren() - 1), s.underCP);
+
+  auto pick = [&](int index) {
+    stage::Node* palette = s.cp1->palette();
+    ASSERT_NE(palette, nullptr);
+    const QPointF at = palette->localToGlobal(s.cp1->swatchRect(index).center());
+    t.app.tap(at.x(), at.y());
+  };
+  ASSERT_EQ(Setting::palette()[39], 0x0000FFu);
+  pick(39);
+  EXPECT_FALSE(s.cp_bl);
+  EXPECT_EQ(s.underCP, nullptr);
+  EXPECT_EQ(Setting1::color, 0x0000FFu);
+  EXPECT_EQ(TextApp::div(text).color.value_or(QString()), QStringLiteral("#ff"));
+
+  // Box colours: switch on, background tab, outline colour.
+  t.tapControl(QStringLiteral("tab1_sp"), QStringLiteral("toggle_btn"));
+  t.backgroundEar();
+  t.tapControl(QStringLiteral("tab4_sp"), QStringLiteral("b1_myText"));
+  ASSERT_TRUE(s.cp_bl);
+  pick(0);
+  EXPECT_EQ(t.tool().line, 0x000000u);
+  EXPECT_EQ(Setting1::color, 0x0000FFu);
+
+  // With another mark in closePanel the pick is ignored; the palette still closes.
+  t.tapControl(QStringLiteral("tab4_sp"), QStringLiteral("c1_myText"));
+  t.m.closePanel = QStringLiteral("24");
+  pick(8);
+  EXPECT_EQ(t.tool().bg, 0xF3F3F3u);
+  EXPECT_FALSE(s.cp_bl);
+}
+
+TEST(TextPanel, ClosingDropsThePanelAndKeepsTheState) {
+  TextApp t;
+  t.makeText(QStringLiteral("keep"));
+  t.formatEar();
+  t.tapControl(QStringLiteral("tab2_sp"), QStringLiteral("U_myText"));
+  t.tapControl(QStringLiteral("tab2_sp"), QStringLiteral("x_myText"));
+  ASSERT_TRUE(t.tool().sliders[QStringLiteral("leading")]);
+  Setting& s = t.settings();
+  t.app.tap(QStringLiteral("panel_le/remove_btn"));
+  EXPECT_EQ(t.tool().panel_sp, nullptr);
+  EXPECT_EQ(t.app.find(QStringLiteral("panel_le")), nullptr);
+  EXPECT_EQ(s.cp1, nullptr);
+  EXPECT_FALSE(t.tool().sliders[QStringLiteral("leading")]);
+  EXPECT_EQ(t.m.closePanel, QString());
+  EXPECT_NE(t.m.currentSP, nullptr);
+  EXPECT_TRUE(t.tool().u_bl);
+  EXPECT_EQ(t.tool().selectedAlpha, QStringLiteral("leading"));
+  EXPECT_EQ(s.underline, QStringLiteral("underline"));
+
+  // Reopened: U highlight hidden, and the first "U" turns underline off.
+  t.app.tap(QStringLiteral("lane/16"));
+  EXPECT_FALSE(t.tool().back2_shape->visible());
+  t.formatEar();
+  t.tapControl(QStringLiteral("tab2_sp"), QStringLiteral("U_myText"));
+  EXPECT_EQ(s.underline, QStringLiteral("none"));
+}
+
+TEST(ColourPicker, PaletteLayoutAndCover) {
+  const auto& p = Setting::palette();
+  EXPECT_EQ(p.size(), 140u);
+  EXPECT_EQ(p[0], 0x000000u);
+  EXPECT_EQ(p[139], 0x7B68EEu);
+  int cyan = 0, magenta = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (p[i] == 0x00FFFF) ++cyan;
+    if (p[i] == 0xFF00FF) ++magenta;
+  }
+  EXPECT_EQ(cyan, 2);
+  EXPECT_EQ(magenta, 2);
+  EXPECT_EQ(p[49], 0x00FFFFu);
+  EXPECT_EQ(p[50], 0x00FFFFu);
+
+  TextApp t;
+  Setting& s = t.settings();
+  stage::SwatchPicker* cp = s.cp1;
+  ASSERT_NE(cp, nullptr);
+  EXPECT_EQ(cp->name(), QStringLiteral("cp1"));
+  EXPECT_EQ(cp->columns(), 9);
+  EXPECT_EQ(cp->rows(), 16);
+  EXPECT_EQ(cp->swatchRect(1).width(), 70);
+  EXPECT_EQ(cp->swatchRect(1).height(), 72);
+
+  // Opening twice lays one cover; the back key closes the palette and keeps the panel.
+  cp->open();
+  stage::Event e;
+  s.colorPicOPEN(e);
+  int covers = 0;
+  for (int i = 0; i < t.m.numChildren(); ++i) covers += t.m.at(i)->name() == QLatin1String("underCP");
+  EXPECT_EQ(covers, 1);
+  t.app.backKey();
+  EXPECT_FALSE(s.cp_bl);
+  EXPECT_EQ(s.underCP, nullptr);
+  EXPECT_NE(t.tool().panel_sp, nullptr);
+}
+
+TEST(ColourPicker, CaptionSheets) {
+  TextApp t(false);
+  Setting& s = t.settings();
+  const struct {
+    stage::StyleSheet sheet;
+    double size;
+    const char* color;
+    const char* align;
+  } cases[] = {
+      {s.textStyleFunc("Promocyja096"), 27, "#333333", ""},
+      {s.textStyle_1_Func("Vera"), 36, "#111111", "center"},
+      {s.textStyle_2_Func("Lobster"), 32, "#111111", ""},
+      {s.textStyle_3_Func("Coustard"), 29, "#111111", ""},
+      {s.textStyle_5_Func("GenEi"), 60, "#111111", "center"},
+  };
+  for (const auto& c : cases) {
+    const auto div = c.sheet.style(QStringLiteral("div"));
+    ASSERT_TRUE(div);
+    EXPECT_EQ(div->fontSize.value_or(0), c.size);
+    EXPECT_EQ(div->color.value_or(QString()), QString::fromLatin1(c.color));
+    EXPECT_EQ(div->textAlign.value_or(QString()), QString::fromLatin1(c.align));
+  }
+  EXPECT_EQ(s.textStyle_2_Func("Lobster").style("div")->fontFamily.value_or(QString()), QStringLiteral("Lobster"));
+}
