@@ -154,4 +154,22 @@ class Letter : public Tools {
   void fontTab();
   void switchFont(stage::Event& e);
   void onSwipe(int offsetX);
+
+  // Starts an edit of the selected text ("editor"): the sheet opens with its text, and the
+  // text leaves the screen until "OK" replaces it or the back key puts it back unchanged.
+  void startEdit();
+
+ private:
+  void focusField();
+  void insertAtCaret(const QString& piece);
+  void removeLabels();
+  void openWordBook();
+  void dropLists();
+  void dropEditOriginal();
+  void restoreEditOriginal();
+  stage::ListenerId sheetId_ = 0, overlayId_ = 0, bookCloseId_ = 0;
+  std::unique_ptr<stage::Node> editOriginal_;  // the text under edit, off the screen
+  stage::NodeRef editParent_;
+  int editIndex_ = 0;
+  int editMovableIndex_ = -1;
 };

@@ -274,10 +274,7 @@ void Letter::pressControl(const QString& name) {
   if (name == QLatin1String("subtract_btn")) {
     mc->removeMC();
   } else if (name == QLatin1String("edite_myText")) {
-    const QString plain = selectedField()->text();
-    createText(plain);
-    mc->removeMC();
-    editor_btn_bl = true;
+    startEdit();
   } else if (name == QLatin1String("paste_myText")) {
     mc->pasteMC(mc->currentSP->name());
     remove1();
