@@ -105,7 +105,7 @@ TEST(TextStyle, RestyleReachesOnlyTheSelectedText) {
 
 TEST(TextStyle, TypedMarkupCharactersShowAsTyped) {
   TextApp t;
-  for (const QString typed : {QStringLiteral("a<b & c"), QStringLiteral("<div>x</div>"), QStringLiteral("&amp; &lt;"),
+  for (const QString& typed : {QStringLiteral("a<b & c"), QStringLiteral("<div>x</div>"), QStringLiteral("&amp; &lt;"),
                               QStringLiteral("line1\nline2 <br>")}) {
     stage::Node* text = t.makeText(typed);
     EXPECT_EQ(TextApp::field(text)->text(), QStringLiteral("  ") + typed);
