@@ -7,7 +7,7 @@
 #include "app/Main.h"
 #include "app/harness/AppHarness.h"
 #include "app/tools/Letter.h"
-#include "app/tools/ToggleI.h"
+#include "app/ToggleI.h"
 #include "stage/display/Container.h"
 #include "stage/input/Dispatcher.h"
 #include "stage/text/TextField.h"

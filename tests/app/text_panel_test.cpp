@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tools/SliderClass.h"
-#include "app/tools/ToggleI.h"
+#include "app/ToggleI.h"
 #include "stage/display/Container.h"
 #include "stage/kit/SwatchPicker.h"
 #include "text_fixture.h"
@@ -129,10 +129,11 @@ TEST(TextPanel, SlidersStartAtTheCurrentValuesAndApplyOnRelease) {
   EXPECT_EQ(TextApp::div(text).letterSpacing.value_or(-1), 10);
 
   // Any press on the panel takes the open slider down.
-  t.app.tap(360, 1100);
+  t.app.tap(700, 1250);
   EXPECT_FALSE(t.tool().sliders[QStringLiteral("letterSpace")]);
 
   // The box-size knob starts 30 px left of the value's place: a release there sets 50/3.
+  t.baseEar();
   t.tapControl(QStringLiteral("tab1_sp"), QStringLiteral("toggle_btn"));
   t.backgroundEar();
   t.tapControl(QStringLiteral("tab4_sp"), QStringLiteral("size_big_myText"));
@@ -186,6 +187,7 @@ TEST(TextPanel, ColourPicksRecolourTheSelectedTextAndTheBox) {
   EXPECT_EQ(TextApp::div(text).color.value_or(QString()), QStringLiteral("#ff"));
 
   // Box colours: switch on, background tab, outline colour.
+  t.baseEar();
   t.tapControl(QStringLiteral("tab1_sp"), QStringLiteral("toggle_btn"));
   t.backgroundEar();
   t.tapControl(QStringLiteral("tab4_sp"), QStringLiteral("b1_myText"));

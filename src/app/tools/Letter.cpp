@@ -6,7 +6,7 @@
 #include "app/tools/Setting1.h"
 #include "app/tools/SliderClass.h"
 #include "app/tools/Text.h"
-#include "app/tools/ToggleI.h"
+#include "app/ToggleI.h"
 #include "stage/display/Container.h"
 #include "stage/text/Markup.h"
 #include "stage/text/TextField.h"

@@ -10,7 +10,7 @@
 #include "app/tools/Setting.h"
 #include "app/tools/Stamps.h"
 #include "app/tools/Text.h"
-#include "app/tools/ToggleI.h"
+#include "app/ToggleI.h"
 #include "app/tools/ToolPanel.h"
 #include "app/tools/WordBook.h"
 #include "stage/Clock.h"

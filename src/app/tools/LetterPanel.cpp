@@ -9,7 +9,7 @@
 #include "app/tools/Setting1.h"
 #include "app/tools/SliderClass.h"
 #include "app/tools/Text.h"
-#include "app/tools/ToggleI.h"
+#include "app/ToggleI.h"
 #include "app/tools/ToolPanel.h"
 #include "stage/display/Container.h"
 #include "stage/kit/PushButton.h"
