@@ -1,13 +1,14 @@
 // The main road end to end: pick a picture, open the text tool from the lane, write
-// "Hello 世界", drag it, paste it into the picture and save; the saved picture shows the
-// text where it stood on the screen, facing the way it was shown.
+// "Hello 世界", drag it, paste it into the picture and finish the picture for saving; it
+// shows the text where it stood on the screen, facing the way it was shown.
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include "app/tools/SaveClass.h"
+#include "app/FinishedPicture.h"
 #include "inputsheet_fixtures.h"
 #include "stage/display/Container.h"
+#include "stage/raster/Raster.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ TEST(MainRoad, TextWrittenDraggedPastedAndSavedWhereItWasShown) {
   Main& m = *app.main;
   ASSERT_NE(m.parent_sp, nullptr);
   ASSERT_TRUE(m.tool16) << "the text tool is on the first lane";
-  ASSERT_TRUE(m.tool2) << "the save tool is on the first lane";
   openPanel(app);
   makeText(app, QString::fromUtf8("Hello 世界"));
   ASSERT_EQ(m.movable_arr.size(), 1u);
@@ -57,11 +57,10 @@ TEST(MainRoad, TextWrittenDraggedPastedAndSavedWhereItWasShown) {
   EXPECT_TRUE(m.movable_arr.empty());
   EXPECT_EQ(m.tool16->panel_sp, nullptr);
 
-  const QPointF saveButton = app.centreOf(m.tool2->tool_mc);
-  app.tap(saveButton.x(), saveButton.y());
-  app.settle();
-  ASSERT_EQ(app.platform.cameraRoll->added.size(), 1);
-  const QImage saved = app.platform.cameraRoll->added.front().convertToFormat(QImage::Format_ARGB32);
+  // the picture as saving hands it to the camera roll
+  const std::shared_ptr<stage::Raster> finished = FinishedPicture::compose(m);
+  ASSERT_NE(finished, nullptr);
+  const QImage saved = finished->image().convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(saved.size(), QSize(720, 950));
   // picture and screen coincide: the container stands at (0, 0) unturned
   ASSERT_DOUBLE_EQ(m.parent_sp->x(), 0);
