@@ -195,6 +195,9 @@ class Main : public stage::Node {
   void select_movable(const QString& name) { _select_movable = name; }
   std::map<QString, stage::FilterList> effect_obj;     // letters' filters, by serial
   std::map<QString, stage::FilterList> effect_bg_obj;  // whole object's filters, by serial
+  // The object burnt in last: off the screen, kept so that currentSP, which still names it
+  // after pasteMC, never dangles. Dropped with the next burn-in, deletion or reset.
+  std::unique_ptr<stage::Node> pasted_sp;
 
   // ======================= drawing =======================
   QString oldTool;
@@ -260,6 +263,8 @@ class Main : public stage::Node {
   void setLetterSprite();
   void touchBegin(stage::Event& e);
   void touchEnd(stage::Event& e);
+  // Mirrors the selected object in place (tools 18 and 19).
+  void invertMC(bool horizontally);
 
   // Drawing modes, stroke list and replay (MainDrawing.cpp)
   void switchTool(const QString& name);
@@ -316,6 +321,11 @@ class Main : public stage::Node {
 
   // Back key and return to the start screen (MainBackKey.cpp)
   void onKeyDown1(stage::Event& e);
+  // Drops the picture, its history and the movable objects and shows the start screen.
+  void returnToStartScreen();
+  // Hides the side panel and its highlight and takes the cross pad and the step labels off;
+  // true when the side panel was open.
+  bool closeSidePanel();
 
  private:
   std::array<ToolRow, TOTAL_TOOL + 1> _toolNum{};
