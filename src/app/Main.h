@@ -43,6 +43,7 @@ class ReadWrite1;
 class Setting;
 class SliderClass;
 class Drawer_btn;
+class StrokeSurface;
 
 // Tool classes, by tool number.
 class Remove;      // 1
@@ -203,8 +204,8 @@ class Main : public stage::Node {
   QString oldTool;
   std::vector<std::vector<stage::GraphicsCommand>> write_arr;  // stroke surface after each stroke
   int write_cnt = 0;
-  stage::Node* same_sp = nullptr;
-  stage::Node* erase_sp = nullptr;
+  stage::Node* same_sp = nullptr;   // StrokeSurface, a child of the root while it exists
+  stage::Node* erase_sp = nullptr;  // StrokeSurface
   bool mouseDown_bl = false;
   QRectF screen_rect;
   QRectF same_rect;
@@ -279,6 +280,19 @@ class Main : public stage::Node {
   void mouseEnd(stage::Event& e);
   void moveMosaic(stage::Event& e);
   void funcBlur();
+  // Lays out screen_rect and same_rect over the visible part of the picture.
+  void layoutSurfaceRect();
+  // Maps stroke-surface coordinates into the drawing layer's pixels (identity without a
+  // picture or with a singular picture matrix).
+  stage::Matrix surfaceMatrix() const;
+  // The editing chrome off the screen and its handlers deaf while a pen draws, and back.
+  void chromeOff();
+  void chromeOn();
+  // The pen-2 drawing from the stroke list, registered as a movable object.
+  void buildPen2Drawing();
+  StrokeSurface* penSurface() const;    // same_sp as the surface it is
+  StrokeSurface* eraseSurface() const;  // erase_sp as the surface it is
+  bool mosaicStroke_bl = false;  // a mosaic stroke is in progress
 
   // Mode panel, gestures and picture controls (MainControls.cpp)
   void ChangeMode(stage::Event& e);

@@ -11,21 +11,6 @@ void Main::drawerToolUP(stage::Event&) {}
 void Main::drawer_btnUP(stage::Event&) {}
 void Main::drawer_btn1() {}
 
-// ---- drawing modes, stroke list and replay ----
-void Main::switchTool(const QString&) {}
-void Main::createRect() {}
-void Main::allErase() {}
-void Main::colorChange() {}
-void Main::same_spTouch_begin(stage::Event&) {}
-void Main::same_spTouch_end(stage::Event&) {}
-void Main::same_spTouch_move(stage::Event&) {}
-void Main::same_spTouch_move1(stage::Event&) {}
-void Main::mouseBegin(stage::Event&) {}
-void Main::mouseEnd(stage::Event&) {}
-void Main::moveMosaic(stage::Event&) {}
-void Main::funcBlur() {}
-void Main::strokeStep(int) {}
-
 // ---- mode panel, gestures and picture controls ----
 void Main::ChangeMode(stage::Event&) {}
 void Main::toggle_btnFunc(stage::Event&) {}
