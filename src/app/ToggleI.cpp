@@ -43,7 +43,7 @@ ToggleI::ToggleI(const QString& name, const QString& caption) : stage::Clip(2) {
   }
   auto text = std::make_unique<AppText>(QStringLiteral("caption_txt"), kWidth, 30);
   text->setPosition(0, 54);
-  text->setTextSize(20);
+  text->setTextSize(15);
   text->setCentered(true);
   text->setText(caption, 0x333333);
   text->setMouseEnabled(false);
