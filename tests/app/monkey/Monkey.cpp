@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <csignal>
 #include <cstring>
 #include <limits>
@@ -63,7 +64,7 @@ void reportCrash() {
   writeNumber(g_seed);
   writeText(" PHOTODECO_MONKEY_EVENTS=");
   writeNumber(std::uint64_t(g_event) + 1);
-  writeText(")\n");
+  writeText(" PHOTODECO_MONKEY_TRACE=1)\n");
 }
 
 #ifndef MONKEY_SANITIZED
@@ -139,6 +140,13 @@ bool Monkey::chance(double p) { return real(0, 1) < p; }
 
 void Monkey::note(const QString& what) {
   recent_.push_back(QStringLiteral("#%1 %2").arg(index_).arg(what));
+  // With PHOTODECO_MONKEY_TRACE set every event is printed before it runs, so a replay of
+  // a crash shows the way to it.
+  static const bool trace = qEnvironmentVariableIsSet("PHOTODECO_MONKEY_TRACE");
+  if (trace) {
+    std::fprintf(stderr, "%s\n", qPrintable(recent_.back()));
+    std::fflush(stderr);
+  }
   if (recent_.size() > 40) recent_.pop_front();
 }
 
