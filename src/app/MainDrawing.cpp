@@ -198,7 +198,7 @@ void Main::switchTool(const QString& name) {
         remove(erase_sp);
       }
       erase_sp = add(makeSurface(*this, QStringLiteral("erase_sp")));
-      if (a_txt) a_txt->setText(QStringLiteral("eraser tool"), kNeutral);
+      status(QStringLiteral("eraser tool"), kNeutral);
     } else {
       setQuality(*this, stage::RenderQuality::Low);
       chromeOff();
