@@ -45,7 +45,7 @@ ToggleI::ToggleI(const QString& name, const QString& caption) : stage::Clip(2) {
   text->setSize(kWidth, 30);
   text->setPosition(0, 54);
   stage::TextFormat f;
-  f.fontSize = 20;
+  f.fontSize = 15;
   f.color = 0x333333;
   f.align = stage::TextAlign::Center;
   text->setDefaultTextFormat(f);
