@@ -2,7 +2,7 @@
 // the highlight; swipes move the pages only while the tab is on top.
 #include <gtest/gtest.h>
 
-#include "app/AppText.h"
+#include "stage/text/TextField.h"
 #include "app/tools/Setting.h"
 #include "inputsheet_fixtures.h"
 #include "stage/display/Container.h"
@@ -38,7 +38,7 @@ TEST(FontTab, NothingSelectedGivesTheRedHintOnly) {
   raiseFontTab(app);
   tapGrid(app, 600, 150);
   EXPECT_EQ(app.main->a_txt->text(), QStringLiteral("Please choose text \n you choose image"));
-  EXPECT_EQ(app.main->a_txt->textColor(), 0xFF0000u);
+  EXPECT_EQ(app.main->statusColor(), 0xFF0000u);
   EXPECT_EQ(app.main->settingClass->normalStyle.fontFamily, QStringLiteral("Rounds Black"));
   EXPECT_EQ(app.main->tool16->back_shape->x(), 50);
 }
@@ -56,7 +56,7 @@ TEST(FontTab, SquaresAndSquaresBoldFreeAreTwoFamiliesAndRestyleTheText) {
 
   tapGrid(app, 600, 150);  // first page, last column, row 2
   EXPECT_EQ(app.main->a_txt->text(), QStringLiteral("You can swip panel "));
-  EXPECT_EQ(app.main->a_txt->textColor(), 0xFFFF00u);
+  EXPECT_EQ(app.main->statusColor(), 0xFFFF00u);
   EXPECT_EQ(familyOf(text), QStringLiteral("Squares Bold Free"));
   EXPECT_EQ(at(tool.back_shape), QPointF(560, 100));
   const double boldWidth = text->textWidth();
@@ -79,10 +79,10 @@ TEST(FontTab, SwipesMoveThePagesOnlyWhileTheTabIsOnTop) {
   EXPECT_EQ(tool.tab3_sp->x(), 0) << "the base tab is on top";
 
   raiseFontTab(app);
-  app.main->a_txt->setText(QStringLiteral("hint"), 0x555555);
+  app.main->status(QStringLiteral("hint"), 0x555555);
   swipe(app, 1);
   EXPECT_EQ(tool.tab3_sp->x(), 720);
-  EXPECT_EQ(app.main->a_txt->textColor(), 0xFFFF00u);
+  EXPECT_EQ(app.main->statusColor(), 0xFFFF00u);
   EXPECT_EQ(app.main->a_txt->text(), QStringLiteral("hint"));
   swipe(app, 1);
   EXPECT_EQ(tool.tab3_sp->x(), 720);

@@ -2,7 +2,7 @@
 // with its end by "OK" or by the back key.
 #include <gtest/gtest.h>
 
-#include "app/AppText.h"
+#include "stage/text/TextField.h"
 #include "app/tools/Letter.h"
 #include "inputsheet_fixtures.h"
 #include "stage/filters/BlurFilter.h"

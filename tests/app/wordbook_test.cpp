@@ -2,7 +2,7 @@
 // and delete, the file across a restart, and a book whose file has not been read yet.
 #include <gtest/gtest.h>
 
-#include "app/AppText.h"
+#include "stage/text/TextField.h"
 #include "inputsheet_fixtures.h"
 
 namespace {
@@ -53,10 +53,10 @@ TEST(WordBook, TheTwentyNinthRegisterIsRefused) {
   type(app, QStringLiteral("x"));
   for (int i = 2; i <= 28; ++i) tapSheet(app, QStringLiteral("register_myText"));
   EXPECT_EQ(app.main->a_txt->text(), QStringLiteral("28/28"));
-  app.main->a_txt->setTextColor(0x00FF00);
+  app.main->status(app.main->a_txt->text(), 0x00FF00);
   tapSheet(app, QStringLiteral("register_myText"));
   EXPECT_EQ(app.main->a_txt->text(), QStringLiteral("over 28 word"));
-  EXPECT_EQ(app.main->a_txt->textColor(), 0x00FF00u) << "the colour is left as it was";
+  EXPECT_EQ(app.main->statusColor(), 0x00FF00u) << "the colour is left as it was";
   EXPECT_EQ(app.main->register_ary->size(), 28);
   EXPECT_EQ(app.input.textFocus().client(), static_cast<stage::TextInputClient*>(field(app)));
 }
@@ -140,7 +140,7 @@ TEST(WordBook, NothingHappensBeforeTheFileIsRead) {
   ASSERT_FALSE(app.main->register_ary.has_value());
   openPanel(app);
   openSheet(app);
-  app.main->a_txt->setText(QStringLiteral("before"));
+  app.main->status(QStringLiteral("before"));
   tapSheet(app, QStringLiteral("register_myText"));
   tapSheet(app, QStringLiteral("display_myText"));
   EXPECT_EQ(app.main->a_txt->text(), QStringLiteral("before"));

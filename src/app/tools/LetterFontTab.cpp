@@ -1,6 +1,5 @@
 // The text panel's font tab: the 30 families written in themselves on three pages, the
 // highlight over the family picked last, the pick and the page swipes.
-#include "app/AppText.h"
 #include "app/Main.h"
 #include "app/tools/FontGrid.h"
 #include "app/tools/Letter.h"
@@ -64,15 +63,14 @@ void Letter::fontTab() {
 
 void Letter::switchFont(stage::Event& e) {
   if (!mc || !tab3_sp) return;
-  AppText* status = mc->a_txt.get();
   if (!mc->currentSP) {
-    if (status) status->setText(kChooseFirst, 0xFF0000);
+    mc->status(kChooseFirst, 0xFF0000);
     return;
   }
   const QPointF local = tab3_sp->globalToLocal(e.stagePos);
   const int index = FontGrid::cellAt(local);
   if (index < 0) return;  // the ear: the panel's dispatcher handles it
-  if (status) status->setText(kSwipeHint, 0xFFFF00);
+  mc->status(kSwipeHint, 0xFFFF00);
   const FontGrid::Cell& cell = FontGrid::cells()[std::size_t(index)];
   if (Setting* setting = mc->settingClass.get()) {
     setting->normalStyle.fontFamily = QString::fromUtf8(cell.pickedFamily);
@@ -87,8 +85,6 @@ void Letter::onSwipe(int offsetX) {
   if (panel_sp->at(panel_sp->numChildren() - 1) != tab3_sp) return;
   const FontGrid::Swipe s = FontGrid::swipe(tab3_sp->x(), offsetX);
   tab3_sp->setX(s.x);
-  AppText* status = mc->a_txt.get();
-  if (!status) return;
-  if (s.status == FontGrid::Swipe::Status::Emptied) status->setText(QString());
-  if (s.status == FontGrid::Swipe::Status::Yellow) status->setTextColor(0xFFFF00);
+  if (s.status == FontGrid::Swipe::Status::Emptied) mc->status(QString());
+  if (s.status == FontGrid::Swipe::Status::Yellow && mc->a_txt) mc->status(mc->a_txt->text(), 0xFFFF00);
 }

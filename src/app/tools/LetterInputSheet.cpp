@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "app/AppText.h"
 #include "app/Main.h"
 #include "app/tools/Letter.h"
 #include "app/tools/Setting.h"
@@ -168,7 +167,6 @@ void Letter::tmp_spFunc(stage::Event& e) {
   e.stopPropagation();
   if (!mc || !tmp_sp) return;
   const QString name = e.target ? e.target->name() : QString();
-  AppText* status = mc->a_txt.get();
 
   if (name == QLatin1String("btn")) {
     tmp_sp->removeEventListener(sheetId_);
@@ -183,15 +181,15 @@ void Letter::tmp_spFunc(stage::Event& e) {
     // The word book is not there before its file was read: registering now would lose it.
     if (mc->register_ary && tmp_textField) {
       if (WordBook::registerEntry(*mc->register_ary, tmp_textField->text())) {
-        if (status) status->setText(QString::number(mc->register_ary->size()) + QStringLiteral("/28"));
-      } else if (status) {
-        status->setText(kOverWords);
+        mc->status(QString::number(mc->register_ary->size()) + QStringLiteral("/28"));
+      } else {
+        mc->status(kOverWords);
       }
     }
     focusField();
   } else if (name == QLatin1String("display_myText")) {
     if (!mc->register_ary || tmp1_sp) return;
-    if (status) status->setText(kMemoryWords);
+    mc->status(kMemoryWords);
     openWordBook();
   } else if (name == QLatin1String("date_myText")) {
     if (mc->services.clock) insertAtCaret(Stamps::date(mc->services.clock->localDateTime()));
