@@ -43,6 +43,9 @@ class ReadWrite1;
 class Setting;
 class SliderClass;
 class Drawer_btn;
+class StrokeSurface;
+class Text;
+class SliderReceiver;
 
 // Tool classes, by tool number.
 class Remove;      // 1
@@ -168,6 +171,16 @@ class Main : public stage::Node {
   Held<stage::Node> lane_tmp;
   QString closePanel;
 
+  // ======================= lane: tool lookup and retirement (MainLane.cpp) =======================
+  // Whether a number has a tool class; the others name empty drawer cells.
+  static bool hasTool(int n);
+  // The live tool of a number through its typed field; null when none.
+  Tools* toolAt(int n);
+  // Nulls the tool field of n. The tool object is kept until the next tool leaves the lane
+  // (or the root goes), since it is taken off inside its own button's handler.
+  void releaseTool(int n);
+  std::shared_ptr<Tools> retiredTool_;
+
   // ======================= picture (history fields below) =======================
   stage::Container* parent_sp = nullptr;   // non-null exactly while the editing screen exists
   stage::Picture* base_bitmap = nullptr;   // photo layer, child 0 of parent_sp
@@ -195,13 +208,16 @@ class Main : public stage::Node {
   void select_movable(const QString& name) { _select_movable = name; }
   std::map<QString, stage::FilterList> effect_obj;     // letters' filters, by serial
   std::map<QString, stage::FilterList> effect_bg_obj;  // whole object's filters, by serial
+  // The object burnt in last: off the screen, kept so that currentSP, which still names it
+  // after pasteMC, never dangles. Dropped with the next burn-in, deletion or reset.
+  std::unique_ptr<stage::Node> pasted_sp;
 
   // ======================= drawing =======================
   QString oldTool;
   std::vector<std::vector<stage::GraphicsCommand>> write_arr;  // stroke surface after each stroke
   int write_cnt = 0;
-  stage::Node* same_sp = nullptr;
-  stage::Node* erase_sp = nullptr;
+  stage::Node* same_sp = nullptr;   // StrokeSurface, a child of the root while it exists
+  stage::Node* erase_sp = nullptr;  // StrokeSurface
   bool mouseDown_bl = false;
   QRectF screen_rect;
   QRectF same_rect;
@@ -222,6 +238,18 @@ class Main : public stage::Node {
   Held<stage::Node> lane1_tmp;   // picture-scale panel
   Held<stage::Node> move1_tmp;   // cross pad
   std::shared_ptr<SliderClass> slider3;
+  // Mode-panel and side-panel pieces (made by buildModePanel at start-up).
+  stage::Node* back_shape = nullptr;   // in the mode panel; its visibility is the picture-drag flag
+  stage::Node* back1_shape = nullptr;  // axis highlight, shown in scale mode
+  stage::Node* back2_shape = nullptr;  // behind the side-panel label while the side panel is open
+  stage::Node* back5_shape = nullptr;  // step highlight, in the side panel with the cross pad
+  std::shared_ptr<Text> panel_myText, tateyoko_myText, px1_myText, px5_myText;
+  // The picture-scale panel's controls, on the root while lane1_tmp is set.
+  stage::Node* cancel_remove_btn = nullptr;
+  stage::Node* add_btn = nullptr;
+  stage::Node* subtract_btn = nullptr;
+  stage::Node* ok_btn = nullptr;
+  QString swtchMode_str;  // the name last given to swtchMode (nothing reads it)
 
   // ======================= start screen =======================
   stage::Container* start_sp = nullptr;   // non-null exactly while the start screen exists
@@ -260,6 +288,8 @@ class Main : public stage::Node {
   void setLetterSprite();
   void touchBegin(stage::Event& e);
   void touchEnd(stage::Event& e);
+  // Mirrors the selected object in place (tools 18 and 19).
+  void invertMC(bool horizontally);
 
   // Drawing modes, stroke list and replay (MainDrawing.cpp)
   void switchTool(const QString& name);
@@ -274,6 +304,19 @@ class Main : public stage::Node {
   void mouseEnd(stage::Event& e);
   void moveMosaic(stage::Event& e);
   void funcBlur();
+  // Lays out screen_rect and same_rect over the visible part of the picture.
+  void layoutSurfaceRect();
+  // Maps stroke-surface coordinates into the drawing layer's pixels (identity without a
+  // picture or with a singular picture matrix).
+  stage::Matrix surfaceMatrix() const;
+  // The editing chrome off the screen and its handlers deaf while a pen draws, and back.
+  void chromeOff();
+  void chromeOn();
+  // The pen-2 drawing from the stroke list, registered as a movable object.
+  void buildPen2Drawing();
+  StrokeSurface* penSurface() const;    // same_sp as the surface it is
+  StrokeSurface* eraseSurface() const;  // erase_sp as the surface it is
+  bool mosaicStroke_bl = false;  // a mosaic stroke is in progress
 
   // Mode panel, gestures and picture controls (MainControls.cpp)
   void ChangeMode(stage::Event& e);
@@ -287,6 +330,13 @@ class Main : public stage::Node {
   void onRotate(stage::Event& e);
   void onSwipe(stage::Event& e);
   void rotateAroundCenter(stage::Node& object, double degrees);
+  // The mode panel's buttons, label and highlights, and the side panel's buttons.
+  void buildModePanel();
+  // Opens the side panel with the cross pad and the step labels.
+  void openSidePanel();
+  // The picture-scale panel's backdrop, close square, buttons and slider.
+  void openPictureScale();
+  std::shared_ptr<SliderReceiver> rootSliderReceiver_;  // hands slider reports to releaseSlider
 
   // Start screen, help page and picture intake (MainStartScreen.cpp)
   void startScreen();
@@ -316,6 +366,11 @@ class Main : public stage::Node {
 
   // Back key and return to the start screen (MainBackKey.cpp)
   void onKeyDown1(stage::Event& e);
+  // Drops the picture, its history and the movable objects and shows the start screen.
+  void returnToStartScreen();
+  // Hides the side panel and its highlight and takes the cross pad and the step labels off;
+  // true when the side panel was open.
+  bool closeSidePanel();
 
  private:
   std::array<ToolRow, TOTAL_TOOL + 1> _toolNum{};
