@@ -46,7 +46,8 @@ TEST(MovableObjects, RegistrationNamesFramesAndOrder) {
   EXPECT_EQ(m.indexOf(lines), 3);  // above the backdrop, the picture and the status line
 
   stage::Node* text = ed.make(textObject());
-  EXPECT_EQ(text->name(), "16,2,nai,#555555");
+  // The text tool is on the default lane with its box alpha at its start value 1.
+  EXPECT_EQ(text->name(), "16,2,aru,#555555");
   EXPECT_EQ(m.focus1_sp->parent(), text);
   EXPECT_DOUBLE_EQ(text->y(), 475);
   EXPECT_NEAR(text->x() + text->width() / 2, 360, 1e-9);
