@@ -43,6 +43,7 @@ class ReadWrite1;
 class Setting;
 class SliderClass;
 class Drawer_btn;
+class StrokeSurface;
 
 // Tool classes, by tool number.
 class Remove;      // 1
@@ -195,13 +196,16 @@ class Main : public stage::Node {
   void select_movable(const QString& name) { _select_movable = name; }
   std::map<QString, stage::FilterList> effect_obj;     // letters' filters, by serial
   std::map<QString, stage::FilterList> effect_bg_obj;  // whole object's filters, by serial
+  // The object burnt in last: off the screen, kept so that currentSP, which still names it
+  // after pasteMC, never dangles. Dropped with the next burn-in, deletion or reset.
+  std::unique_ptr<stage::Node> pasted_sp;
 
   // ======================= drawing =======================
   QString oldTool;
   std::vector<std::vector<stage::GraphicsCommand>> write_arr;  // stroke surface after each stroke
   int write_cnt = 0;
-  stage::Node* same_sp = nullptr;
-  stage::Node* erase_sp = nullptr;
+  stage::Node* same_sp = nullptr;   // StrokeSurface, a child of the root while it exists
+  stage::Node* erase_sp = nullptr;  // StrokeSurface
   bool mouseDown_bl = false;
   QRectF screen_rect;
   QRectF same_rect;
@@ -260,6 +264,8 @@ class Main : public stage::Node {
   void setLetterSprite();
   void touchBegin(stage::Event& e);
   void touchEnd(stage::Event& e);
+  // Mirrors the selected object in place (tools 18 and 19).
+  void invertMC(bool horizontally);
 
   // Drawing modes, stroke list and replay (MainDrawing.cpp)
   void switchTool(const QString& name);
@@ -274,6 +280,19 @@ class Main : public stage::Node {
   void mouseEnd(stage::Event& e);
   void moveMosaic(stage::Event& e);
   void funcBlur();
+  // Lays out screen_rect and same_rect over the visible part of the picture.
+  void layoutSurfaceRect();
+  // Maps stroke-surface coordinates into the drawing layer's pixels (identity without a
+  // picture or with a singular picture matrix).
+  stage::Matrix surfaceMatrix() const;
+  // The editing chrome off the screen and its handlers deaf while a pen draws, and back.
+  void chromeOff();
+  void chromeOn();
+  // The pen-2 drawing from the stroke list, registered as a movable object.
+  void buildPen2Drawing();
+  StrokeSurface* penSurface() const;    // same_sp as the surface it is
+  StrokeSurface* eraseSurface() const;  // erase_sp as the surface it is
+  bool mosaicStroke_bl = false;  // a mosaic stroke is in progress
 
   // Mode panel, gestures and picture controls (MainControls.cpp)
   void ChangeMode(stage::Event& e);
@@ -316,6 +335,11 @@ class Main : public stage::Node {
 
   // Back key and return to the start screen (MainBackKey.cpp)
   void onKeyDown1(stage::Event& e);
+  // Drops the picture, its history and the movable objects and shows the start screen.
+  void returnToStartScreen();
+  // Hides the side panel and its highlight and takes the cross pad and the step labels off;
+  // true when the side panel was open.
+  bool closeSidePanel();
 
  private:
   std::array<ToolRow, TOTAL_TOOL + 1> _toolNum{};

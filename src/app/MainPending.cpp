@@ -11,31 +11,6 @@ void Main::drawerToolUP(stage::Event&) {}
 void Main::drawer_btnUP(stage::Event&) {}
 void Main::drawer_btn1() {}
 
-// ---- movable objects ----
-stage::Node* Main::createMovable(std::unique_ptr<stage::Node> object) { return add(std::move(object)); }
-void Main::removeMC() {}
-void Main::pasteMC(const QString&) {}
-void Main::pasteAllMC() {}
-stage::TextField* Main::getLetterValue() { return nullptr; }
-void Main::setLetterSprite() {}
-void Main::touchBegin(stage::Event&) {}
-void Main::touchEnd(stage::Event&) {}
-
-// ---- drawing modes, stroke list and replay ----
-void Main::switchTool(const QString&) {}
-void Main::createRect() {}
-void Main::allErase() {}
-void Main::colorChange() {}
-void Main::same_spTouch_begin(stage::Event&) {}
-void Main::same_spTouch_end(stage::Event&) {}
-void Main::same_spTouch_move(stage::Event&) {}
-void Main::same_spTouch_move1(stage::Event&) {}
-void Main::mouseBegin(stage::Event&) {}
-void Main::mouseEnd(stage::Event&) {}
-void Main::moveMosaic(stage::Event&) {}
-void Main::funcBlur() {}
-void Main::strokeStep(int) {}
-
 // ---- mode panel, gestures and picture controls ----
 void Main::ChangeMode(stage::Event&) {}
 void Main::toggle_btnFunc(stage::Event&) {}
@@ -48,6 +23,3 @@ void Main::functionZoom(stage::Event&) {}
 void Main::onRotate(stage::Event&) {}
 void Main::onSwipe(stage::Event&) {}
 void Main::rotateAroundCenter(stage::Node&, double) {}
-
-// ---- back key and return to the start screen ----
-void Main::onKeyDown1(stage::Event&) {}

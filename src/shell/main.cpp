@@ -1,7 +1,12 @@
-// photodeco entry point: one stage, its input, the window that shows it.
+// photodeco entry point: one stage, its input, the window that shows it, and the app on
+// the desktop's platform services.
 #include <QApplication>
+#include <memory>
 
-#include "shell/DemoScene.h"
+#include "app/Main.h"
+#include "platform/DesktopPlatform.h"
+#include "platform/StageRatingDialog.h"
+#include "platform/StageToast.h"
 #include "shell/ShellWindow.h"
 #include "stage/ClockReal.h"
 #include "stage/Stage.h"
@@ -11,10 +16,16 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("photodeco");
   stage::RealClock clock;
+  platform::DesktopPlatform services;
   stage::Stage stage;
   stage::Dispatcher input(stage);
-  shell::buildDemoScene(stage, input);
+  services.setToast(std::make_shared<platform::StageToast>(stage, clock));
+  services.setRatingDialog(std::make_shared<platform::StageRatingDialog>(stage));
   shell::ShellWindow window(stage, input, clock);
+  window.setLifecycle(&services.desktopLifecycle());
+  stage.add(std::make_unique<Main>(MainServices{&services, &clock, &input}));
   window.show();
-  return app.exec();
+  const int rc = app.exec();
+  stage.removeAll();
+  return rc;
 }

@@ -34,6 +34,19 @@ void Stage::invalidateAll() {
   needsRender_ = true;
 }
 
+void Stage::noteChangeIn(const Node& node, const QRectF& stageArea) {
+  // Filters and 3D reach beyond the area: those changes repaint the whole node.
+  for (const Node* a = &node; a; a = a->parent()) {
+    if (a->has3D() || !a->filters().empty()) {
+      noteChange(node);
+      return;
+    }
+  }
+  needsRender_ = true;
+  if (fullRepaint_ || stageArea.isEmpty()) return;
+  damage_.push_back(stageArea);
+}
+
 QRectF Stage::stageVisualBounds(const Node& n) const {
   if (!n.parent()) return QRectF(0, 0, kDesignWidth, kDesignHeight);
   const Matrix toStage = n.parent()->concatenatedMatrix();

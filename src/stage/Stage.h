@@ -51,6 +51,8 @@ class Stage : public Node {
 
   // Called by nodes before they change (damage bookkeeping).
   void noteChange(const Node& node);
+  // A change of `node` confined to `stageArea` (stage units).
+  void noteChangeIn(const Node& node, const QRectF& stageArea);
 
  private:
   void scheduleTick();

@@ -37,6 +37,16 @@ void Node::willChange(Change kind) {
 
 void Node::contentWillChange() { willChange(Change::Content); }
 
+void Node::contentWillChangeIn(const QRectF& localArea) {
+  cacheValid_ = false;
+  Stage* s = nullptr;
+  for (Node* a = this; a; a = a->parent_) {
+    if (a != this) a->cacheValid_ = false;
+    if (!a->parent_) s = a->asStage();
+  }
+  if (s) s->noteChangeIn(*this, concatenatedMatrix().mapRect(localArea));
+}
+
 Stage* Node::stage() const {
   const Node* n = this;
   while (n->parent_) n = n->parent_;

@@ -187,6 +187,9 @@ class Node {
   // Subclasses call this BEFORE their content changes, so the old area is repainted and
   // cached layers above are redrawn.
   void contentWillChange();
+  // The same for a change confined to `localArea` of the content (local space): only that
+  // area is repainted, so a node that grows bit by bit (a stroke being drawn) stays cheap.
+  void contentWillChangeIn(const QRectF& localArea);
 
   // Renderer state: the cached layer of this node (null until first drawn cached).
   LayerCache* layerCache() const { return cache_.get(); }

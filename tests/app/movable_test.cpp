@@ -1,0 +1,289 @@
+// Movable objects: registration, picking and raising, dragging, burning in at every
+// quarter turn, deletion and the flips.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/harness/AppHarness.h"
+#include "movable_fixtures.h"
+#include "stage/Stage.h"
+#include "stage/display/Container.h"
+#include "stage/display/Picture.h"
+#include "stage/raster/Raster.h"
+
+using fixtures::balloon;
+using fixtures::plainObject;
+using fixtures::textObject;
+
+namespace {
+
+struct Editing {
+  AppHarness app;
+  Main& m;
+  explicit Editing(int w = 720, int h = 960) : m(*app.main) { app.pickPicture(AppHarness::picture(w, h)); }
+  stage::Node* make(std::unique_ptr<stage::Node> obj, double x = -1, double y = -1) {
+    stage::Node* n = m.createMovable(std::move(obj));
+    if (x >= 0) n->setPosition(x, y);
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST(MovableObjects, RegistrationNamesFramesAndOrder) {
+  Editing ed;
+  Main& m = ed.m;
+  ASSERT_NE(m.parent_sp, nullptr);
+  stage::Node* lines = ed.make(plainObject("50"));
+  EXPECT_EQ(lines->name(), "50,1");
+  EXPECT_EQ(m.select_movable(), "50,1");
+  EXPECT_EQ(m.currentSP, lines);
+  EXPECT_EQ(m.focus1_sp->parent(), lines);
+  // the frame is inset by 10 from the object's own size
+  const QRectF frame = m.focus1_sp->localBounds();
+  EXPECT_NEAR(frame.x(), 10 - 1.5, 1e-9);
+  EXPECT_NEAR(frame.width(), 80 + 3, 1e-9);
+  EXPECT_EQ(m.indexOf(lines), 3);  // above the backdrop, the picture and the status line
+
+  stage::Node* text = ed.make(textObject());
+  EXPECT_EQ(text->name(), "16,2,nai,#555555");
+  EXPECT_EQ(m.focus1_sp->parent(), text);
+  EXPECT_DOUBLE_EQ(text->y(), 475);
+  EXPECT_NEAR(text->x() + text->width() / 2, 360, 1e-9);
+  EXPECT_EQ(m.indexOf(text), 4);
+
+  stage::Node* round = ed.make(balloon("34"));
+  EXPECT_EQ(round->name(), "34,3");
+  EXPECT_DOUBLE_EQ(round->x(), 360);
+  EXPECT_DOUBLE_EQ(round->y(), 475);
+  EXPECT_EQ(m.indexOf(round), 5);
+  EXPECT_EQ(m.at(6), m.switch_mc.get());  // the chrome stays above the objects
+
+  ASSERT_EQ(m.movable_arr.size(), 3u);
+  for (const QString serial : {"1", "2", "3"}) {
+    EXPECT_TRUE(m.effect_obj.count(serial));
+    EXPECT_TRUE(m.effect_bg_obj.count(serial));
+  }
+}
+
+TEST(MovableObjects, PressSelectsRaisesAndDragsWithinBounds) {
+  Editing ed;
+  Main& m = ed.m;
+  stage::Node* a = ed.make(plainObject("50"), 100, 200);
+  stage::Node* b = ed.make(plainObject("50"), 400, 600);
+  ASSERT_EQ(m.currentSP, b);
+
+  ed.app.press(150, 230);
+  EXPECT_EQ(m.currentSP, a);
+  EXPECT_EQ(m.select_movable(), a->name());
+  EXPECT_EQ(m.focus1_sp->parent(), a);
+  EXPECT_EQ(m.indexOf(a), 4);  // on top of the two objects
+  EXPECT_EQ(m.indexOf(b), 3);
+  EXPECT_DOUBLE_EQ(m.stage()->frameRate(), 34);
+  ed.app.move(170, 260);
+  EXPECT_DOUBLE_EQ(a->x(), 120);
+  EXPECT_DOUBLE_EQ(a->y(), 230);
+  ed.app.move(5000, -5000);
+  EXPECT_DOUBLE_EQ(a->x(), 1000);
+  EXPECT_DOUBLE_EQ(a->y(), -1000);
+  ed.app.release(5000, -5000);
+  EXPECT_DOUBLE_EQ(m.stage()->frameRate(), 35);
+}
+
+TEST(MovableObjects, PressesThatSelectNothing) {
+  Editing ed;
+  Main& m = ed.m;
+  stage::Node* a = ed.make(plainObject("50"), 100, 200);
+  stage::Node* b = ed.make(plainObject("50"), 400, 600);
+
+  m.mode_str = "rotate";
+  ed.app.tap(150, 230);
+  EXPECT_EQ(m.currentSP, b);
+  m.mode_str = "move";
+
+  m.closePanel = "30";
+  ed.app.tap(150, 230);
+  EXPECT_EQ(m.currentSP, b);
+  EXPECT_EQ(m.a_txt->text(), "during 3D rotation\t\tOther text can not be selected ");
+  EXPECT_EQ(m.a_txt->textColor(), 0xFF0000u);
+
+  m.closePanel = "33";
+  ed.app.press(150, 230);
+  ed.app.move(200, 300);
+  ed.app.release(200, 300);
+  EXPECT_EQ(m.currentSP, b);
+  EXPECT_DOUBLE_EQ(a->x(), 100);
+  m.closePanel = "";
+
+  // after a deletion nothing is selected, and the other object cannot be picked
+  m.removeMC();
+  EXPECT_EQ(m.currentSP, nullptr);
+  EXPECT_EQ(m.select_movable(), b->name());
+  ed.app.tap(150, 230);
+  EXPECT_EQ(m.currentSP, nullptr);
+}
+
+TEST(MovableObjects, ReleasingATextEmptiesTheStatusLine) {
+  Editing ed;
+  Main& m = ed.m;
+  stage::Node* text = ed.make(textObject());
+  m.a_txt->setText("hint", 0xFFFF00);
+  m.mode_str = "scale";
+  const QPointF c = ed.app.centreOf(text->at(0));
+  ed.app.tap(c.x(), c.y());
+  EXPECT_EQ(m.a_txt->text(), "");
+  EXPECT_EQ(m.a_txt->textColor(), 0x555555u);
+}
+
+TEST(MovableObjects, BalloonHandlesDragAloneUnlessFilled) {
+  Editing ed;
+  Main& m = ed.m;
+  stage::Node* b = ed.make(balloon("34"), 200, 300);
+  stage::Node* tip = b->byName("popOut_sp");
+  const QPointF at = fixtures::onScreen(b, {tip->x(), tip->y()});
+
+  ed.app.press(at.x(), at.y());
+  ed.app.move(at.x() + 30, at.y() + 10);
+  EXPECT_DOUBLE_EQ(tip->x(), 180);
+  EXPECT_DOUBLE_EQ(b->x(), 200);
+  ed.app.release(at.x() + 30, at.y() + 10);
+  // the balloon tool is not on the lane: the balloon keeps its shape
+  EXPECT_EQ(m.a_txt->text(), "Please come out ballon tool");
+
+  // with a gradient fill the whole balloon moves
+  b->add(std::make_unique<stage::Container>(QStringLiteral("gradation")));
+  const QPointF at2 = fixtures::onScreen(b, {tip->x(), tip->y()});
+  ed.app.press(at2.x(), at2.y());
+  ed.app.move(at2.x() + 10, at2.y());
+  ed.app.release(at2.x() + 10, at2.y());
+  EXPECT_DOUBLE_EQ(tip->x(), 180);
+  EXPECT_DOUBLE_EQ(b->x(), 210);
+}
+
+// Burning in at each quarter turn draws the object into the drawing layer so that the
+// screen shows it as before.
+class BurnIn : public ::testing::TestWithParam<int> {};
+
+TEST_P(BurnIn, LooksAsBeforeAtEveryQuarterTurn) {
+  Editing ed;
+  Main& m = ed.m;
+  const int q = GetParam();
+  m.parent_sp->setRotation(q);
+  m.rotation_angle = q;
+  m.placePicture(640);
+
+  stage::Node* obj = ed.make(plainObject("50"), 250, 400);
+  const QPointF marker = fixtures::onScreen(obj, {4, 4});
+  const QPointF body = fixtures::onScreen(obj, {60, 30});
+  const QPointF corner = fixtures::onScreen(obj, {96, 57});
+  const QPointF outside = fixtures::onScreen(obj, {104, 30});
+  const QPointF frameLine = fixtures::onScreen(obj, {10, 30});
+  const std::size_t entries = m.bd_arr.size();
+
+  m.pasteMC(m.select_movable());
+  EXPECT_EQ(m.bd_arr.size(), entries + 1);
+  EXPECT_EQ(fixtures::drawingPixelAt(m, marker), 0xFF0000FFu);
+  EXPECT_EQ(fixtures::drawingPixelAt(m, body), 0xFFFF0000u);
+  EXPECT_EQ(fixtures::drawingPixelAt(m, corner), 0xFFFF0000u);
+  EXPECT_EQ(fixtures::drawingPixelAt(m, outside) >> 24, 0u);
+  // the frame is not burnt in
+  EXPECT_EQ(fixtures::drawingPixelAt(m, frameLine), 0xFFFF0000u);
+
+  const QImage shown = ed.app.render();
+  EXPECT_EQ(shown.pixel(int(marker.x()), int(marker.y())), 0xFF0000FFu);
+  EXPECT_EQ(shown.pixel(int(body.x()), int(body.y())), 0xFFFF0000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuarterTurns, BurnIn, ::testing::Values(0, 90, 180, -90));
+
+TEST(MovableObjects, BurntObjectsLeaveTheListAndASecondPasteDoesNothing) {
+  Editing ed;
+  Main& m = ed.m;
+  stage::Node* a = ed.make(plainObject("50"), 100, 200);
+  stage::Node* b = ed.make(plainObject("50"), 400, 600);
+  // Two objects may carry one name; the burnt one is the one that goes.
+  b->setName(a->name());
+  const std::size_t entries = m.bd_arr.size();
+
+  m.pasteMC(m.select_movable());
+  ASSERT_EQ(m.movable_arr.size(), 1u);
+  EXPECT_EQ(m.movable_arr[0], a);
+  EXPECT_EQ(m.currentSP, b);  // still names the burnt object
+  EXPECT_FALSE(m.contains(b));
+  EXPECT_EQ(m.bd_arr.size(), entries + 1);
+
+  m.pasteMC(m.select_movable());
+  EXPECT_EQ(m.bd_arr.size(), entries + 1);
+  EXPECT_EQ(m.movable_arr.size(), 1u);
+
+  // the remaining object can still be picked and burnt
+  ed.app.tap(150, 230);
+  EXPECT_EQ(m.currentSP, a);
+  m.pasteMC(m.select_movable());
+  EXPECT_TRUE(m.movable_arr.empty());
+  EXPECT_EQ(m.bd_arr.size(), entries + 2);
+}
+
+TEST(MovableObjects, PasteAllBurnsEveryObjectInCreationOrder) {
+  Editing ed;
+  Main& m = ed.m;
+  // three overlapping half-transparent objects: the order shows in the mixed colour
+  ed.make(plainObject("50", 100, 60, 0xFF0000), 100, 200);
+  ed.make(plainObject("50", 100, 60, 0x00FF00), 100, 200);
+  ed.make(plainObject("50", 100, 60, 0x0000FF, 0.5), 100, 200);
+  const std::size_t entries = m.bd_arr.size();
+  m.pasteAllMC();
+  EXPECT_EQ(m.bd_arr.size(), entries + 3);
+  EXPECT_TRUE(m.movable_arr.empty());
+  EXPECT_EQ(m.currentSP, nullptr);
+  EXPECT_EQ(m.indexOf(m.a_txt.get()) + 1, m.indexOf(m.switch_mc.get()));
+  const std::uint32_t p = fixtures::drawingPixelAt(m, {160, 240});
+  EXPECT_NEAR(int((p >> 8) & 0xFF), 128, 2);  // green under half blue
+  EXPECT_NEAR(int(p & 0xFF), 128, 2);
+  EXPECT_EQ((p >> 16) & 0xFF, 0u);
+  // the frame survives its objects
+  stage::Node* next = ed.make(plainObject("50"));
+  EXPECT_EQ(m.focus1_sp->parent(), next);
+}
+
+TEST(MovableObjects, DeletionKeepsTheFrameAlive) {
+  Editing ed;
+  Main& m = ed.m;
+  ed.make(plainObject("50"));
+  const std::size_t entries = m.bd_arr.size();
+  m.removeMC();
+  EXPECT_TRUE(m.movable_arr.empty());
+  EXPECT_EQ(m.bd_arr.size(), entries);
+  ASSERT_TRUE(m.focus1_sp);
+  stage::Node* next = ed.make(balloon("36"));
+  EXPECT_EQ(m.focus1_sp->parent(), next);
+  m.removeMC();  // without a selection: nothing
+  m.removeMC();
+  EXPECT_TRUE(m.focus1_sp);
+}
+
+TEST(MovableObjects, FlipsMirrorInPlaceAndTwiceRestore) {
+  for (bool horizontally : {true, false}) {
+    Editing ed;
+    Main& m = ed.m;
+    stage::Node* b = ed.make(balloon("36"), 100, 300);
+    const QRectF before = m.focus1_sp->getBounds(nullptr);
+    m.invertMC(horizontally);
+    EXPECT_DOUBLE_EQ(horizontally ? b->scaleX() : b->scaleY(), -1);
+    // mirrored over the frame's own box (the outline's width aside)
+    const QRectF mirrored = m.focus1_sp->getBounds(nullptr);
+    EXPECT_NEAR(mirrored.left(), before.left(), 3.01);
+    EXPECT_NEAR(mirrored.top(), before.top(), 3.01);
+    EXPECT_NEAR(mirrored.width(), before.width(), 1e-6);
+    EXPECT_NEAR(mirrored.height(), before.height(), 1e-6);
+
+    stage::Node* text = ed.make(textObject());
+    const QPointF at(text->x(), text->y());
+    m.invertMC(horizontally);
+    m.invertMC(horizontally);
+    EXPECT_DOUBLE_EQ(text->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(text->scaleY(), 1);
+    EXPECT_NEAR(text->x(), at.x(), 1e-9);
+    EXPECT_NEAR(text->y(), at.y(), 1e-9);
+  }
+}

@@ -1,0 +1,117 @@
+// The start screen: storage permission and its texts, camera and camera roll, help page,
+// rating prompt.
+#include <gtest/gtest.h>
+
+#include "app/LoaderClass.h"
+#include "app/harness/AppHarness.h"
+#include "app/tools/ReadWrite.h"
+#include "stage/display/Container.h"
+
+namespace {
+
+using platform::Permission;
+using platform::PermissionStatus;
+using Reply = platform::fake::FakePermissions::Reply;
+
+AppHarness::Options unasked(Reply storage) {
+  AppHarness::Options o;
+  o.grantAll = false;
+  o.before = [storage](platform::fake::FakePlatform& p) { p.fakePermissions.setReply(Permission::Storage, storage); };
+  return o;
+}
+
+TEST(StartScreen, StoragePermissionAnswersGoIntoTheMessageBox) {
+  struct Case {
+    Reply reply;
+    QString text;
+  };
+  for (const Case& c : {Case{Reply::Grant, ReadWrite::grantedText}, Case{Reply::Refuse, ReadWrite::refusedText}}) {
+    AppHarness app(unasked(c.reply));
+    app.tap(100, 150);  // the green background also asks
+    EXPECT_EQ(app.main->text_field->htmlText(), QStringLiteral("<h2>") + c.text + QStringLiteral("</h2>"));
+    EXPECT_EQ(app.main->readWrite->granted_bl, c.reply == Reply::Grant);
+  }
+}
+
+TEST(StartScreen, CameraOpensOnlyOnceStorageIsGranted) {
+  AppHarness app(unasked(Reply::Hold));
+  app.platform.fakePermissions.setStatus(Permission::Camera, PermissionStatus::Granted);
+  app.tap(QStringLiteral("start_sp/camera_btn"));
+  EXPECT_EQ(app.platform.camera->captures, 0);
+  app.platform.fakePermissions.answer(Permission::Storage, true);
+  app.settle();
+  app.tap(QStringLiteral("start_sp/camera_btn"));
+  EXPECT_EQ(app.platform.camera->captures, 1);
+  EXPECT_TRUE(app.main->_preventExit);
+}
+
+TEST(StartScreen, CameraRefusedWritesDenied) {
+  AppHarness::Options o;
+  o.grantAll = false;
+  o.before = [](platform::fake::FakePlatform& p) {
+    p.fakePermissions.setStatus(Permission::Storage, PermissionStatus::Granted);
+    p.fakePermissions.setReply(Permission::Camera, Reply::Refuse);
+  };
+  AppHarness app(o);
+  app.tap(QStringLiteral("start_sp/camera_btn"));
+  EXPECT_EQ(app.main->text_field->htmlText(), QStringLiteral("<h2>denied</h2>"));
+}
+
+TEST(StartScreen, CameraRollErrorIsReported) {
+  AppHarness app;
+  app.platform.cameraRoll->browseResult = platform::fake::FakePlatform::pickFailed();
+  app.tap(QStringLiteral("start_sp/cameraRoll_btn"));
+  EXPECT_EQ(app.main->text_field->htmlText(), QStringLiteral("<h2>カメラロール\u3000エラー</h2>"));
+  EXPECT_NE(app.main->start_sp, nullptr);
+}
+
+TEST(StartScreen, FileBrowserWhereThereIsNoCameraRoll) {
+  AppHarness app;
+  app.platform.cameraRoll->canBrowse = false;
+  app.platform.decoder->picture = AppHarness::picture(360, 480);
+  app.platform.fileBrowser->result = platform::fake::FakePlatform::pickedBytes("png");
+  app.tap(QStringLiteral("start_sp/cameraRoll_btn"));
+  ASSERT_EQ(app.platform.fileBrowser->calls.size(), 1);
+  const auto filters = app.platform.fileBrowser->calls.first();
+  ASSERT_EQ(filters.size(), 2);
+  EXPECT_EQ(filters[0].caption, QStringLiteral("SWF/JPG/PNG Files"));
+  EXPECT_EQ(filters[0].patterns, QStringLiteral("*.jpeg; *.jpg;*.gif;*.png"));
+  EXPECT_EQ(filters[1].patterns, QStringLiteral("*.*"));
+  EXPECT_NE(app.main->parent_sp, nullptr);
+  EXPECT_FALSE(app.main->_preventExit) << "the file browser sets no picker guard";
+}
+
+TEST(StartScreen, HelpPageDragsWithinItsBoundsAndCloses) {
+  AppHarness app;
+  app.tap(QStringLiteral("start_sp/help_btn"));
+  ASSERT_NE(app.main->help_sp, nullptr);
+  EXPECT_EQ(app.main->closePanel, QStringLiteral("1001"));
+  stage::Node* content = app.find(QStringLiteral("help_sp/UnderText"));
+  ASSERT_NE(content, nullptr);
+  app.press(360, 600);
+  app.move(360, 900);
+  EXPECT_DOUBLE_EQ(content->y(), 150);
+  app.move(360, -5000);
+  EXPECT_DOUBLE_EQ(content->y(), 50 - content->height());
+  app.release(360, -5000);
+  app.settle();
+  app.tap(QStringLiteral("help_sp/remove1_btn"));
+  EXPECT_EQ(app.main->help_sp, nullptr);
+  EXPECT_EQ(app.main->closePanel, QString());
+}
+
+TEST(StartScreen, RateButtonPromotesOnlyWhenDue) {
+  AppHarness app;
+  ASSERT_EQ(app.platform.rating->configured.size(), 1);
+  EXPECT_EQ(app.platform.rating->configured[0].title, QStringLiteral("Link to application description page"));
+  EXPECT_EQ(app.platform.rating->monitoringStarts, 1);
+  app.tap(QStringLiteral("start_sp/review_btn"));
+  EXPECT_EQ(app.platform.rating->shown, 0);
+  app.platform.rating->due = true;
+  app.tap(QStringLiteral("start_sp/review_btn"));
+  EXPECT_EQ(app.platform.rating->shown, 1);
+  const QImage shot = app.render();
+  shot.save(QStringLiteral("start_screen.png"));
+}
+
+}  // namespace
