@@ -8,6 +8,7 @@
 #include "app/Art.h"
 #include "app/LoaderClass.h"
 #include "app/Rate.h"
+#include "app/ToggleI.h"
 #include "app/tools/ReadWrite.h"
 #include "app/tools/ReadWrite1.h"
 #include "platform/Platform.h"
@@ -77,7 +78,7 @@ void Main::init() {
   st->setFrameRate(5);
 
   // Chrome: each piece from its art, or a placeholder until the art is there.
-  auto toggle = Art::make(QStringLiteral("ToggleI"), QStringLiteral("toggle_btn"), QRectF(0, 0, 176, 84), 0xEEEEEE);
+  auto toggle = std::make_unique<ToggleI>(QStringLiteral("toggle_btn"), QStringLiteral("non-display\u3000 display"));
   toggle->setPosition(536, 1188);
   toggle_btn.reset(std::move(toggle));
   auto modes = Art::make(QStringLiteral("Switch_mc"), QStringLiteral("switch_mc"), QRectF(0, 0, 720, 92), 0x888888);
@@ -89,6 +90,7 @@ void Main::init() {
   side->setVisible(false);
   side->setCached(true);
   switch1_mc.reset(std::move(side));
+  buildModePanel();
 
   auto status = std::make_unique<AppText>(QStringLiteral("a_txt"), 720, 60);
   status->setBorder(true);

@@ -44,6 +44,8 @@ class Setting;
 class SliderClass;
 class Drawer_btn;
 class StrokeSurface;
+class Text;
+class SliderReceiver;
 
 // Tool classes, by tool number.
 class Remove;      // 1
@@ -226,6 +228,18 @@ class Main : public stage::Node {
   Held<stage::Node> lane1_tmp;   // picture-scale panel
   Held<stage::Node> move1_tmp;   // cross pad
   std::shared_ptr<SliderClass> slider3;
+  // Mode-panel and side-panel pieces (made by buildModePanel at start-up).
+  stage::Node* back_shape = nullptr;   // in the mode panel; its visibility is the picture-drag flag
+  stage::Node* back1_shape = nullptr;  // axis highlight, shown in scale mode
+  stage::Node* back2_shape = nullptr;  // behind the side-panel label while the side panel is open
+  stage::Node* back5_shape = nullptr;  // step highlight, in the side panel with the cross pad
+  std::shared_ptr<Text> panel_myText, tateyoko_myText, px1_myText, px5_myText;
+  // The picture-scale panel's controls, on the root while lane1_tmp is set.
+  stage::Node* cancel_remove_btn = nullptr;
+  stage::Node* add_btn = nullptr;
+  stage::Node* subtract_btn = nullptr;
+  stage::Node* ok_btn = nullptr;
+  QString swtchMode_str;  // the name last given to swtchMode (nothing reads it)
 
   // ======================= start screen =======================
   stage::Container* start_sp = nullptr;   // non-null exactly while the start screen exists
@@ -306,6 +320,13 @@ class Main : public stage::Node {
   void onRotate(stage::Event& e);
   void onSwipe(stage::Event& e);
   void rotateAroundCenter(stage::Node& object, double degrees);
+  // The mode panel's buttons, label and highlights, and the side panel's buttons.
+  void buildModePanel();
+  // Opens the side panel with the cross pad and the step labels.
+  void openSidePanel();
+  // The picture-scale panel's backdrop, close square, buttons and slider.
+  void openPictureScale();
+  std::shared_ptr<SliderReceiver> rootSliderReceiver_;  // hands slider reports to releaseSlider
 
   // Start screen, help page and picture intake (MainStartScreen.cpp)
   void startScreen();

@@ -23,3 +23,6 @@ void Main::functionZoom(stage::Event&) {}
 void Main::onRotate(stage::Event&) {}
 void Main::onSwipe(stage::Event&) {}
 void Main::rotateAroundCenter(stage::Node&, double) {}
+void Main::buildModePanel() {}
+void Main::openSidePanel() {}
+void Main::openPictureScale() {}

@@ -119,7 +119,9 @@ void StrokeSurface::apply(const stage::GraphicsCommand& c, bool paint) {
 void StrokeSurface::paintSegment(const QPointF& from, const QPointF& to) {
   if (live_.isNull()) return;
   QPainter p(&live_);
-  p.setRenderHint(QPainter::Antialiasing);
+  // Smooth edges only where the stage draws at its best quality; while a pen draws it
+  // draws low, as fast as it can.
+  p.setRenderHint(QPainter::Antialiasing, quality_ == stage::RenderQuality::Best);
   p.scale(cacheSx_, cacheSy_);
   p.translate(-view_.topLeft());
   p.setPen(penFor(style_));
@@ -194,7 +196,11 @@ void StrokeSurface::rebuildCache(double sx, double sy) const {
   self->hasPen_ = keepHasPen;
 }
 
-void StrokeSurface::drawContent(QPainter& p, stage::RenderQuality) const {
+void StrokeSurface::drawContent(QPainter& p, stage::RenderQuality quality) const {
+  if (quality != quality_) {
+    quality_ = quality;
+    cacheValid_ = false;
+  }
   const QTransform t = p.transform();
   const bool axisAligned = t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0;
   if (!axisAligned || !onScreen_) {

@@ -68,4 +68,5 @@ class StrokeSurface : public stage::Node {
   mutable double cacheSx_ = 0, cacheSy_ = 0;
   mutable bool cacheValid_ = false;
   bool onScreen_ = true;
+  mutable stage::RenderQuality quality_ = stage::RenderQuality::Best;
 };

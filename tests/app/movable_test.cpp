@@ -116,9 +116,10 @@ TEST(MovableObjects, PressesThatSelectNothing) {
   m.closePanel = "";
 
   // after a deletion nothing is selected, and the other object cannot be picked
+  const QString deleted = b->name();
   m.removeMC();
   EXPECT_EQ(m.currentSP, nullptr);
-  EXPECT_EQ(m.select_movable(), b->name());
+  EXPECT_EQ(m.select_movable(), deleted);
   ed.app.tap(150, 230);
   EXPECT_EQ(m.currentSP, nullptr);
 }
@@ -286,4 +287,29 @@ TEST(MovableObjects, FlipsMirrorInPlaceAndTwiceRestore) {
     EXPECT_NEAR(text->x(), at.x(), 1e-9);
     EXPECT_NEAR(text->y(), at.y(), 1e-9);
   }
+}
+
+TEST(MovableObjects, APenDrawingIsPickedAnywhereInItsBox) {
+  Editing ed;
+  Main& m = ed.m;
+  auto drawing = std::make_unique<stage::Container>(QStringLiteral("39"));
+  auto strokes = std::make_unique<stage::Container>(QStringLiteral("strokes"));
+  strokes->graphics().lineStyle(4, 0x000000);
+  strokes->graphics().moveTo(0, 0);
+  strokes->graphics().lineTo(200, 100);
+  drawing->add(std::move(strokes));
+  m.closePanel = "39";
+  stage::Node* d = ed.make(std::move(drawing), 100, 300);
+  m.closePanel = "";
+  ASSERT_EQ(d->numChildren(), 3);
+  EXPECT_EQ(d->at(1), m.focus1_sp.get());
+  EXPECT_EQ(d->at(0)->hitArea(), d->at(2));
+
+  stage::Node* other = ed.make(plainObject("50"), 400, 700);
+  ASSERT_EQ(m.currentSP, other);
+  ed.app.tap(280, 320);  // far from the stroke, inside the drawing's box
+  EXPECT_EQ(m.currentSP, d);
+  // the hit area is not seen, on screen or burnt in
+  m.pasteMC(m.select_movable());
+  EXPECT_EQ(fixtures::drawingPixelAt(m, {280, 320}) >> 24, 0u);
 }
