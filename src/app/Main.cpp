@@ -8,6 +8,7 @@
 #include "app/Art.h"
 #include "app/LoaderClass.h"
 #include "app/Rate.h"
+#include "app/Drawer_btn.h"
 #include "app/ToggleI.h"
 #include "app/tools/ReadWrite.h"
 #include "app/tools/ReadWrite1.h"
@@ -108,7 +109,7 @@ void Main::init() {
   plate->setPosition(0, 1180);
   plate->setCached(true);
   yellow_plate.reset(std::move(plate));
-  auto dbtn = Art::make(QStringLiteral("Drawer_btn"), QStringLiteral("drawer_btn"), QRectF(0, 0, 176, 84), 0x66AAFF);
+  auto dbtn = std::make_unique<Drawer_btn>(this);
   dbtn->setPosition(8, 1188);
   dbtn->setCached(true);
   drawer_btn.reset(std::move(dbtn));

@@ -171,6 +171,16 @@ class Main : public stage::Node {
   Held<stage::Node> lane_tmp;
   QString closePanel;
 
+  // ======================= lane: tool lookup and retirement (MainLane.cpp) =======================
+  // Whether a number has a tool class; the others name empty drawer cells.
+  static bool hasTool(int n);
+  // The live tool of a number through its typed field; null when none.
+  Tools* toolAt(int n);
+  // Nulls the tool field of n. The tool object is kept until the next tool leaves the lane
+  // (or the root goes), since it is taken off inside its own button's handler.
+  void releaseTool(int n);
+  std::shared_ptr<Tools> retiredTool_;
+
   // ======================= picture (history fields below) =======================
   stage::Container* parent_sp = nullptr;   // non-null exactly while the editing screen exists
   stage::Picture* base_bitmap = nullptr;   // photo layer, child 0 of parent_sp

@@ -2,15 +2,6 @@
 // and runs meanwhile. Whoever builds a concern deletes its group here.
 #include "app/Main.h"
 
-// ---- tool table, lane and drawer ----
-void Main::toolSelect(int) {}
-void Main::hiddenTool() {}
-void Main::readData(const QString&) {}
-void Main::drawerToolDOWN(stage::Event&) {}
-void Main::drawerToolUP(stage::Event&) {}
-void Main::drawer_btnUP(stage::Event&) {}
-void Main::drawer_btn1() {}
-
 // ---- mode panel, gestures and picture controls ----
 void Main::ChangeMode(stage::Event&) {}
 void Main::toggle_btnFunc(stage::Event&) {}

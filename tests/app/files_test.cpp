@@ -35,7 +35,10 @@ TEST(Files, BothFilesAreReadOnceAtStartUp) {
 
 TEST(Files, WordBookTextFirstThenTheTextTool) {
   AppHarness::Options o;
-  o.before = [](auto& p) { p.files->files[kWords] = QStringLiteral("hello,こんにちは,x"); };
+  o.before = [](auto& p) {
+    p.files->files[kLane] = QString();  // an empty lane: no text tool yet
+    p.files->files[kWords] = QStringLiteral("hello,こんにちは,x");
+  };
   AppHarness app(o);
   EXPECT_EQ(app.main->register_str, QStringLiteral("hello,こんにちは,x"));
   EXPECT_FALSE(app.main->register_ary.has_value()) << "no text tool yet";
@@ -86,7 +89,9 @@ TEST(Files, DeactivationBeforeTheLaneIsReadWritesNothing) {
 }
 
 TEST(Files, LaneIsWrittenAscendingFromTheToolTable) {
-  AppHarness app;
+  AppHarness::Options o;
+  o.before = [](auto& p) { p.files->files[kLane] = QString(); };
+  AppHarness app(o);
   auto& rows = app.main->toolNum();
   for (int n : {30, 2, 16, 5}) rows[std::size_t(n)][0] = 1;
   app.platform.fakeLifecycle.deactivate();

@@ -1,0 +1,8 @@
+#include "app/tools/Ballon.h"
+
+#include "app/Main.h"
+
+Ballon::Ballon(Main* root, std::unique_ptr<stage::Clip> button)
+    : Tools(root, named(std::move(button), kNumber)) {}
+
+void Ballon::exe() { Tools::exe(); }

@@ -1,0 +1,45 @@
+#include "app/tools/Text.h"
+
+#include "app/AppText.h"
+#include "stage/display/Container.h"
+
+Text::Text(const QString& caption, stage::Node* container, QRectF r, double size, const QString& name,
+           std::optional<std::uint32_t> textColor, std::optional<std::uint32_t> fillColor, const QString& align,
+           double) {
+  tfm.size = size;
+  tfm.color = textColor.value_or(0x000000);
+  tfm.align = align;
+
+  auto plate = std::make_unique<stage::Shape>();
+  auto& g = plate->graphics();
+  g.lineStyle(2, 0x555555);
+  g.beginFill(fillColor.value_or(0x000000), 0.3);
+  g.drawRoundRect(r.x() - 3, r.y() - 3, r.width() + 3, r.height() + 3, 10);
+  g.endFill();
+
+  auto field = std::make_unique<AppText>(name, r.width(), r.height() - 10);
+  field->setPosition(r.x(), r.y() + 10);
+  field->setTextSize(size);
+  field->setTextColor(tfm.color);
+  field->setCentered(align == QLatin1String("center"));
+  field->setText(caption);
+
+  container_ = container->ref();
+  shape = container->add(std::move(plate));
+  tf = container->add(std::move(field));
+  shapeRef_ = shape->ref();
+  tfRef_ = tf->ref();
+}
+
+Text::~Text() = default;
+
+void Text::remove() {
+  stage::Node* container = container_.get();
+  for (stage::NodeRef* ref : {&shapeRef_, &tfRef_}) {
+    stage::Node* n = ref->get();
+    if (container && n && n->parent() == container) container->remove(n);
+    *ref = stage::NodeRef();
+  }
+  tf = nullptr;
+  shape = nullptr;
+}

@@ -1,0 +1,242 @@
+// The lane: rebuilding it from the lane file, tap and long tap on tool buttons, putting
+// tools on the lane from the drawer, and opening and closing the drawer.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include "app/Drawer_btn.h"
+#include "app/Main.h"
+#include "app/tools/InvertX.h"
+#include "app/tools/Remove2.h"
+#include "app/tools/Undo.h"
+#include "app/tools/Tools.h"
+#include "app/harness/AppHarness.h"
+
+namespace {
+
+const QString kLaneFile = QStringLiteral("2018_5_29.txt");
+
+std::vector<int> laneSlots(Main& m) {
+  std::vector<int> out;
+  for (const LaneSlot& s : m.toolOnLane) out.push_back(s.tool);
+  return out;
+}
+
+std::vector<int> slotsOf(std::vector<int> tools) {
+  tools.resize(Main::TOOL_ON_LANE, -1);
+  return tools;
+}
+
+// The centre of lane slot k, in stage coordinates.
+QPointF slotCentre(int k) { return QPointF(80 * (k % 9) + 40, (k < 9 ? 950 : 1070) + 50); }
+
+// The centre of the drawer cell of tool number n.
+QPointF cellCentre(int n) { return QPointF(80 * ((n - 1) % 7 + 1) + 40, 200 + 100 * ((n - 1) / 7) + 40); }
+
+// A run of the app whose lane file holds `laneText` (none: no file, as on a first start).
+std::unique_ptr<AppHarness> run(std::optional<QString> laneText,
+                                std::shared_ptr<platform::fake::FakeFileStore::State> files = nullptr) {
+  AppHarness::Options o;
+  o.before = [laneText, files](platform::fake::FakePlatform& p) {
+    if (files) p.files = files;
+    if (laneText) p.files->files[kLaneFile] = *laneText;
+  };
+  return std::make_unique<AppHarness>(o);
+}
+
+class LaneTest : public ::testing::Test {
+ protected:
+  // Starts the app and goes on to the editing screen, where the lane can be reached.
+  void start(std::optional<QString> laneText) {
+    hp = run(laneText);
+    hp->pickPicture(AppHarness::picture(400, 300));
+    ASSERT_TRUE(m().parent_sp);
+  }
+  Main& m() { return *hp->main; }
+  AppHarness& h() { return *hp; }
+
+  void press(QPointF p) { h().press(p.x(), p.y()); }
+  void move(QPointF p) { h().move(p.x(), p.y()); }
+  void release(QPointF p) { h().release(p.x(), p.y()); }
+  void pressFor(QPointF p, int ms) {
+    press(p);
+    h().advance(ms);
+    release(p);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) h().stage.tick();
+  }
+  // Opens the drawer and lets the opening run reach its end.
+  void openDrawer() {
+    h().tap(QStringLiteral("drawer_btn"));
+    frames(Drawer_btn::kOpened);
+    ASSERT_TRUE(m().drawer_btn_bl);
+  }
+
+  std::unique_ptr<AppHarness> hp;
+};
+
+TEST_F(LaneTest, FirstStartFillsTheDefaultLaneInItsOrder) {
+  start(std::nullopt);
+  EXPECT_EQ(laneSlots(m()), slotsOf({1, 14, 4, 2, 3, 5, 8, 16, 25, 26, 30}));
+  EXPECT_EQ(m().totalTool_cnt, 11);
+  ASSERT_TRUE(m().tool14);
+  EXPECT_EQ(m().tool14->tool_mc->name(), "14");
+  EXPECT_EQ(m().tool14->tool_mc->x(), 80);
+  EXPECT_EQ(m().tool14->tool_mc->y(), 950);
+  EXPECT_EQ(m().toolNum()[14][0], 1);
+  EXPECT_EQ(m().toolNum()[6][0], 0);
+  EXPECT_FALSE(m().tool6);
+}
+
+TEST_F(LaneTest, TheWrittenLaneComesBackAscending) {
+  start(std::nullopt);
+  const auto h_files = h().platform.files;
+  h().platform.fakeLifecycle.deactivate();
+  ASSERT_EQ(h().platform.files->files.value(kLaneFile), "1,2,3,4,5,8,14,16,25,26,30");
+
+  hp.reset();
+  auto next = run(std::nullopt, h_files);
+  EXPECT_EQ(laneSlots(*next->main), slotsOf({1, 2, 3, 4, 5, 8, 14, 16, 25, 26, 30}));
+}
+
+TEST_F(LaneTest, LaneTextIsReadSafely) {
+  struct Case {
+    const char* what;
+    QString text;
+    std::vector<int> expected;
+  };
+  QString many;
+  for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 14, 16, 17, 18, 19, 20, 22, 24, 25, 26, 27, 28, 30})
+    many += QString::number(n) + ",";
+  QString huge = QStringLiteral("x,").repeated(1 << 19) + "5";
+  const Case cases[] = {
+      {"empty", "", {}},
+      {"garbage", "abc,,-3,0,53,7x, 2 ,1e1,+4,99999999999999999999,6", {2, 6}},
+      {"more than 18", many, {1, 2, 3, 4, 5, 6, 7, 8, 14, 16, 17, 18, 19, 20, 22, 24, 25, 26}},
+      {"duplicates", "6,6,7,6,7", {6, 7}},
+      {"numbers without a tool", "9,10,6,21,52,7", {6, 7}},
+      {"a megabyte of garbage", huge, {5}},
+      {"invalid UTF-8", QString::fromUtf8(QByteArray("\xff\xfe,3,\xc3(,\xed\xa0\x80,4")), {3, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto r = run(c.text);
+    Main& main = *r->main;
+    EXPECT_EQ(laneSlots(main), slotsOf(c.expected));
+    EXPECT_EQ(main.totalTool_cnt, static_cast<int>(c.expected.size()));
+    int onLane = 0;
+    for (int n = 1; n <= Main::TOTAL_TOOL; ++n) onLane += main.toolNum()[std::size_t(n)][0] == 1;
+    EXPECT_EQ(onLane, static_cast<int>(c.expected.size()));
+  }
+}
+
+TEST_F(LaneTest, AReleaseAfterExactly1200MsIsATapAndLaterALongTap) {
+  start("18,6");
+  const QPointF button = slotCentre(0);
+  pressFor(button, 1200);
+  EXPECT_EQ(m().closePanel, "18");
+  ASSERT_TRUE(m().tool18);
+
+  pressFor(slotCentre(1), 300);  // tool 6 clears the mark
+  EXPECT_EQ(m().closePanel, "");
+
+  pressFor(button, 1201);
+  EXPECT_FALSE(m().tool18);
+  EXPECT_EQ(laneSlots(m()), slotsOf({-1, 6}));
+  EXPECT_EQ(m().toolNum()[18][0], 0);
+  EXPECT_EQ(m().totalTool_cnt, 1);
+  EXPECT_EQ(m().lane->byName("18"), nullptr);
+}
+
+TEST_F(LaneTest, SlidingOffTheButtonCancelsThePress) {
+  start("18");
+  const QPointF button = slotCentre(0);
+  press(button);
+  move(QPointF(button.x() + 200, button.y()));
+  move(button);
+  h().advance(2000);
+  release(button);
+  EXPECT_EQ(m().closePanel, "");
+  EXPECT_TRUE(m().tool18);
+}
+
+TEST_F(LaneTest, AFreedSlotIsFilledFirst) {
+  start(std::nullopt);
+  pressFor(slotCentre(3), 1500);  // tool 2 leaves slot 3
+  ASSERT_FALSE(m().tool2);
+  openDrawer();
+  pressFor(cellCentre(6), 1500);
+  ASSERT_TRUE(m().tool6);
+  EXPECT_EQ(m().toolOnLane[3].tool, 6);
+  EXPECT_EQ(m().tool6->tool_mc->x(), 240);
+  EXPECT_EQ(m().totalTool_cnt, 11);
+}
+
+TEST_F(LaneTest, LongPressesInTheDrawerThatPutNothingOnTheLane) {
+  start("1");
+  openDrawer();
+  const auto before = laneSlots(m());
+
+  pressFor(cellCentre(6), 1200);  // not long enough
+  pressFor(QPointF(cellCentre(6).x(), 200 + 85), 1500);  // the dead band under the row
+  pressFor(cellCentre(1), 1500);  // covered: already on the lane
+  pressFor(cellCentre(9), 1500);  // a cell without a tool
+  EXPECT_EQ(laneSlots(m()), before);
+  EXPECT_EQ(m().totalTool_cnt, 1);
+  EXPECT_EQ(m().toolNum()[9][0], 0);
+
+  pressFor(cellCentre(6), 1201);
+  EXPECT_TRUE(m().tool6);
+  EXPECT_EQ(m().totalTool_cnt, 2);
+  EXPECT_TRUE(m().drawer_btn_bl);  // the drawer stays open for the next one
+}
+
+TEST_F(LaneTest, NothingMoreGoesOnAFullLane) {
+  start("1,2,3,4,5,6,7,8,14,16,17,18,19,20,22,24,25,26");
+  ASSERT_EQ(m().totalTool_cnt, 18);
+  openDrawer();
+  pressFor(cellCentre(27), 1500);
+  EXPECT_FALSE(m().tool27);
+  EXPECT_EQ(m().toolNum()[27][0], 0);
+  EXPECT_EQ(m().totalTool_cnt, 18);
+}
+
+TEST_F(LaneTest, TheDrawerOpensAfterItsRunAndClosesOnTheNextTap) {
+  start("1");
+  h().tap(QStringLiteral("drawer_btn"));
+  EXPECT_TRUE(m().drawerPanel_bl);
+  EXPECT_FALSE(m().drawer_btn_bl);
+  ASSERT_TRUE(m().lane_tmp);
+  EXPECT_EQ(m().lane_tmp->scaleX(), 1.2);
+  EXPECT_EQ(m().lane_tmp->x(), -10);
+  EXPECT_EQ(m().lane_tmp->y(), -210);
+  EXPECT_EQ(m().lane_tmp.parent(), &m());
+
+  frames(Drawer_btn::kOpened);
+  EXPECT_TRUE(m().drawer_btn_bl);
+  EXPECT_FALSE(m().lane_tmp);
+  ASSERT_EQ(m().drawer.parent(), &m());
+
+  h().tap(QStringLiteral("drawer_btn"));
+  EXPECT_FALSE(m().drawerPanel_bl);
+  EXPECT_FALSE(m().drawer_btn_bl);
+  EXPECT_FALSE(m().drawer.attached());
+  auto* button = dynamic_cast<stage::Clip*>(m().drawer_btn.get());
+  ASSERT_TRUE(button);
+  frames(Drawer_btn::kFrames);
+  EXPECT_EQ(button->currentFrame(), Drawer_btn::kFrames);
+  EXPECT_FALSE(button->isPlaying());
+}
+
+TEST_F(LaneTest, TheCoverBlanksTheCellsOnTheLane) {
+  start("1,30");
+  openDrawer();
+  const QImage shot = h().render();
+  const QRgb cover = qRgb(0xFF, 0xCC, 0x99);
+  EXPECT_EQ(shot.pixel(cellCentre(1).toPoint()), cover);
+  EXPECT_EQ(shot.pixel(cellCentre(30).toPoint()), cover);
+  EXPECT_NE(shot.pixel(cellCentre(2).toPoint()), cover);
+}
+
+}  // namespace
