@@ -20,11 +20,6 @@ stage::Node* findNamed(stage::Node* root, const QString& name) {
   return nullptr;
 }
 
-void removeNamed(stage::Node* root, const QString& name) {
-  stage::Node* n = findNamed(root, name);
-  if (n && n != root && n->parent()) n->parent()->remove(n);
-}
-
 // Marks whose tool's close leaves the mark to the back key.
 const QStringList kCloseThenClear{"8", "17", "20", "22", "24", "25", "26", "27", "28", "32"};
 // Marks whose tool's close clears the mark itself.
@@ -78,21 +73,6 @@ void Main::onKeyDown1(stage::Event& e) {
     // The share and flip tools mark themselves without opening anything.
     closePanel.clear();
   }
-}
-
-bool Main::closeSidePanel() {
-  stage::Node* highlight = findNamed(switch_mc.get(), QStringLiteral("back2_shape"));
-  if (!highlight) highlight = findNamed(switch1_mc.get(), QStringLiteral("back2_shape"));
-  if (!highlight || !highlight->visible()) return false;
-  if (switch1_mc) switch1_mc->setVisible(false);
-  highlight->setVisible(false);
-  if (move1_tmp.attached()) {
-    move1_tmp.reset();  // the pad goes with its tap handler
-    removeNamed(switch1_mc.get(), QStringLiteral("px1_myText"));
-    removeNamed(switch1_mc.get(), QStringLiteral("px5_myText"));
-    removeNamed(switch1_mc.get(), QStringLiteral("back5_shape"));
-  }
-  return true;
 }
 
 void Main::returnToStartScreen() {

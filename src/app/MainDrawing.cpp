@@ -197,8 +197,11 @@ void Main::switchTool(const QString& name) {
         unhook(*erase_sp);
         remove(erase_sp);
       }
-      erase_sp = add(makeSurface(*this, QStringLiteral("erase_sp")));
-      if (a_txt) a_txt->setText(QStringLiteral("eraser tool"), kNeutral);
+      // The chrome stays usable while erasing (a tap on the mode panel ends it), so the
+      // eraser's surface lies over the picture and its objects but under the chrome.
+      const int under = switch_mc.parent() == this ? indexOf(switch_mc.get()) : numChildren();
+      erase_sp = addAt(makeSurface(*this, QStringLiteral("erase_sp")), under);
+      status(QStringLiteral("eraser tool"), kNeutral);
     } else {
       setQuality(*this, stage::RenderQuality::Low);
       chromeOff();
