@@ -44,8 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   (void)stage::parseMarkup(markup);
   const QString plain = stage::markupPlainText(markup);
-  // Escaped text must come back as it was typed.
-  if (stage::markupPlainText(stage::escapeMarkup(markup)) != markup) std::abort();
+  // Escaped text must come back as it was typed, line breaks read as "\n".
+  QString typed = markup;
+  typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  if (stage::markupPlainText(stage::escapeMarkup(markup)) != typed) std::abort();
 
   stage::TextField field;
   field.setStyleSheet(sheet());
@@ -64,6 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QImage img(201, 121, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::white);
   QPainter p(&img);
-  field.drawContent(p, (options & 32) ? stage::RenderQuality::Low : stage::RenderQuality::Best);
+  const auto quality = (options & 32) ? stage::RenderQuality::Low : stage::RenderQuality::Best;
+  field.drawContent(p, quality);
+
+  // An edit anywhere, even inside a surrogate pair, and the field drawn again at a scale.
+  if (options & 64) {
+    const int n = field.length();
+    const int begin = n ? static_cast<int>(data[size - 1]) % (n + 2) - 1 : 0;
+    field.replaceText(begin, begin + (options >> 7) + 1, QStringLiteral("x\u3000"));
+    field.setSelection(begin, n);
+    p.scale(1.75, 1.75);
+    field.drawContent(p, quality);
+  }
   return 0;
 }
