@@ -5,6 +5,7 @@
 #include "app/LoaderClass.h"
 #include "app/Main.h"
 #include "app/Rate.h"
+#include "app/UnderText.h"
 #include "app/tools/ReadWrite.h"
 #include "platform/Platform.h"
 #include "stage/Stage.h"
@@ -139,8 +140,8 @@ void Main::help() {
   page->graphics().beginFill(0xFFFFFF);
   page->graphics().drawRect(0, 0, 720, 1280);
   page->graphics().endFill();
-  auto content = Art::make(QStringLiteral("UnderText"), QStringLiteral("UnderText"), QRectF(0, 0, 720, 2600), 0xF4F4F4);
-  content->setCached(true);
+  // Not one cached layer: the content is many screens tall; its blocks cache themselves.
+  auto content = std::make_unique<UnderText>();
   content->addEventListener(stage::EventType::Press, [this](stage::Event& e) { downHelp(e); });
   content->addEventListener(stage::EventType::Release, [this](stage::Event& e) { upHelp(e); });
   content->addEventListener(stage::EventType::Leave, [this](stage::Event& e) { upHelp(e); });

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <csignal>
 #include <cstring>
 #include <limits>
@@ -63,7 +64,7 @@ void reportCrash() {
   writeNumber(g_seed);
   writeText(" PHOTODECO_MONKEY_EVENTS=");
   writeNumber(std::uint64_t(g_event) + 1);
-  writeText(")\n");
+  writeText(" PHOTODECO_MONKEY_TRACE=1)\n");
 }
 
 #ifndef MONKEY_SANITIZED
@@ -95,13 +96,18 @@ QString laneNow(Main& m) {
 }
 
 // Nodes that listen to a finger, visible all the way up, with their bounds on the screen.
-void collectTargets(const stage::Node& n, std::vector<QRectF>& out) {
+struct Target {
+  const stage::Node* node;
+  QRectF bounds;
+};
+
+void collectTargets(const stage::Node& n, std::vector<Target>& out) {
   if (!n.visible()) return;
   static const QRectF screen(0, 0, 720, 1280);
   if (n.hasEventListener(stage::EventType::Press) || n.hasEventListener(stage::EventType::Release) ||
       n.hasEventListener(stage::EventType::Click)) {
     const QRectF r = n.getBounds(nullptr).intersected(screen);
-    if (r.width() >= 1 && r.height() >= 1) out.push_back(r);
+    if (r.width() >= 1 && r.height() >= 1) out.push_back({&n, r});
   }
   for (const auto& child : n.children()) collectTargets(*child, out);
 }
@@ -139,6 +145,13 @@ bool Monkey::chance(double p) { return real(0, 1) < p; }
 
 void Monkey::note(const QString& what) {
   recent_.push_back(QStringLiteral("#%1 %2").arg(index_).arg(what));
+  // With PHOTODECO_MONKEY_TRACE set every event is printed before it runs, so a replay of
+  // a crash shows the way to it.
+  static const bool trace = qEnvironmentVariableIsSet("PHOTODECO_MONKEY_TRACE");
+  if (trace) {
+    std::fprintf(stderr, "%s\n", qPrintable(recent_.back()));
+    std::fflush(stderr);
+  }
   if (recent_.size() > 40) recent_.pop_front();
 }
 
@@ -150,7 +163,9 @@ QString Monkey::tally() const {
   for (int k = 0; k < KindCount; ++k) parts << QStringLiteral("%1 %2").arg(names[k]).arg(tally_[k]);
   return parts.join(QStringLiteral(", ")) +
          QStringLiteral("; %1 events ended on the editing screen, history at most %2 bytes, at most %3 nodes")
-             .arg(editing_).arg(maxHistory_).arg(maxNodes_);
+             .arg(editing_).arg(maxHistory_).arg(maxNodes_) +
+         QStringLiteral("; drawer shown after %5 events; at most %1 tools on the lane, %2 movable objects, %3 history entries; marks seen: %4")
+             .arg(maxLane_).arg(maxMovables_).arg(maxEntries_).arg(marks_.join(QLatin1Char(' '))).arg(drawerShown_);
 }
 
 // Makes a new app; with keepFiles the files of the one before carry over, as on a restart.
@@ -197,6 +212,11 @@ std::optional<Failure> Monkey::run(int count) {
     if (app_->main->parent_sp) ++editing_;
     maxHistory_ = std::max(maxHistory_, historyBytes(*app_->main));
     maxNodes_ = std::max(maxNodes_, nodeCount(*app_->main));
+    maxLane_ = std::max(maxLane_, app_->main->totalTool_cnt);
+    maxMovables_ = std::max(maxMovables_, app_->main->movable_arr.size());
+    maxEntries_ = std::max(maxEntries_, app_->main->bd_arr.size());
+    if (!marks_.contains(app_->main->closePanel)) marks_ << app_->main->closePanel;
+    if (app_->main->drawer_btn_bl) ++drawerShown_;
     if (!broken.isEmpty()) {
       Failure f{index_, broken, QStringList(recent_.begin(), recent_.end())};
       ++index_;
@@ -209,7 +229,7 @@ std::optional<Failure> Monkey::run(int count) {
 
 Monkey::Kind Monkey::pickKind() {
   // Weights per kind; a picture is picked only while the start screen is up.
-  int weights[KindCount] = {260, 100, 120, 70, 60, 40, 60, 20, 8, 3, 100, 0, 5, 15};
+  int weights[KindCount] = {260, 70, 120, 110, 60, 40, 60, 20, 8, 3, 100, 0, 5, 15};
   if (app_->main->start_sp) weights[PickPicture] = 120;
   int total = 0;
   for (int w : weights) total += w;
@@ -264,11 +284,17 @@ void Monkey::step() {
 QPointF Monkey::anywhere() { return QPointF(real(0, 720), real(0, 1280)); }
 
 QPointF Monkey::onSomeNode() {
-  std::vector<QRectF> targets;
+  std::vector<Target> targets;
   collectTargets(app_->stage, targets);
   if (targets.empty()) return anywhere();
-  const QRectF r = targets[std::size_t(uniform(0, int(targets.size()) - 1))];
-  return QPointF(real(r.left(), r.right()), real(r.top(), r.bottom()));
+  // A point where the finger would reach the chosen node, not something lying over it.
+  QPointF p;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const Target& t = targets[std::size_t(uniform(0, int(targets.size()) - 1))];
+    p = QPointF(real(t.bounds.left(), t.bounds.right()), real(t.bounds.top(), t.bounds.bottom()));
+    if (t.node->contains(app_->input.targetAt(p))) break;
+  }
+  return p;
 }
 
 void Monkey::tapNode() {
@@ -312,7 +338,10 @@ void Monkey::drag() {
 }
 
 void Monkey::longPress() {
-  const QPointF p = chance(0.7) ? onSomeNode() : anywhere();
+  QPointF p = chance(0.7) ? onSomeNode() : anywhere();
+  // Long presses on the lane take tools off it; with the drawer open most go to its grid,
+  // so the lane fills up again.
+  if (app_->main->drawer_btn_bl && chance(0.7)) p = QPointF(real(80, 640), real(200, 980));
   const int ms = chance(0.1) ? 1200 : uniform(1201, 2600);
   note(QStringLiteral("long press %1 for %2 ms").arg(point(p)).arg(ms));
   app_->longPress(p.x(), p.y(), ms);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 
 #include "app/harness/AppHarness.h"
 #include "app/monkey/Invariants.h"
@@ -81,6 +82,11 @@ class Monkey {
   int editing_ = 0;          // events that ended on the editing screen
   std::size_t maxHistory_ = 0;
   int maxNodes_ = 0;
+  int maxLane_ = 0;
+  int drawerShown_ = 0;
+  std::size_t maxMovables_ = 0;
+  std::size_t maxEntries_ = 0;
+  QStringList marks_;  // open-panel marks seen
   QStringList refusals_;  // broken rules found by the event itself (not by the checker)
   QString laneBeforeExit_;
 };
