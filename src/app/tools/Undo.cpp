@@ -1,0 +1,14 @@
+#include "app/tools/Undo.h"
+
+#include "app/Main.h"
+
+Undo::Undo(Main* root, std::unique_ptr<stage::Clip> button)
+    : Tools(root, named(std::move(button), kNumber)) {}
+
+// Any drawing mode ends first, so its strokes are in the history before the step back.
+void Undo::exe() {
+  Tools::exe();
+  if (!mc) return;
+  mc->switchTool(QStringLiteral("else"));
+  mc->displayBitmap(-1);
+}
