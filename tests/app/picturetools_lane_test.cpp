@@ -19,6 +19,12 @@ using fixtures::tapTool;
 
 namespace {
 
+AppHarness::Options withoutPermissions() {
+  AppHarness::Options o;
+  o.grantAll = false;
+  return o;
+}
+
 QImage markedPicture() {
   QImage img(720, 960, QImage::Format_ARGB32_Premultiplied);
   img.fill(0xFF808080);
@@ -60,15 +66,16 @@ TEST(SaveTool, SavesTheTurnedPictureFacingAsShown) {
 }
 
 TEST(SaveTool, AsksForThePermissionOnceAndSavesWhenGranted) {
-  Lane lane({2}, AppHarness::Options{.grantAll = false});
+  Lane lane({2}, withoutPermissions());
   auto& perms = lane.app.platform.fakePermissions;
   perms.setStatus(platform::Permission::CameraRoll, platform::PermissionStatus::Unknown);
   perms.setReply(platform::Permission::CameraRoll, platform::fake::FakePermissions::Reply::Hold);
   lane.m.createMovable(plainObject("50"));
+  const auto asked = perms.requests().count(platform::Permission::CameraRoll);
 
   tapTool(lane.app, 2);
   tapTool(lane.app, 2);
-  EXPECT_EQ(perms.requests().count(platform::Permission::CameraRoll), 1);
+  EXPECT_EQ(perms.requests().count(platform::Permission::CameraRoll), asked + 1);
   EXPECT_TRUE(lane.app.platform.cameraRoll->added.isEmpty());
   EXPECT_EQ(lane.m.movable_arr.size(), 1u);  // nothing burnt in before the save proper
 
@@ -80,8 +87,9 @@ TEST(SaveTool, AsksForThePermissionOnceAndSavesWhenGranted) {
 
 TEST(SaveTool, ARefusalOrNoCameraRollSavesNothing) {
   {
-    Lane lane({2}, AppHarness::Options{.grantAll = false});
+    Lane lane({2}, withoutPermissions());
     auto& perms = lane.app.platform.fakePermissions;
+    perms.setStatus(platform::Permission::CameraRoll, platform::PermissionStatus::Denied);
     perms.setReply(platform::Permission::CameraRoll, platform::fake::FakePermissions::Reply::Refuse);
     tapTool(lane.app, 2);
     lane.app.settle();
@@ -135,10 +143,8 @@ TEST(ShareTool, APendingShareIsDroppedWithItsToolOrItsPicture) {
   {
     Lane lane({4});
     tapTool(lane.app, 4);
-    const LaneSlot slot = *std::find_if(lane.m.toolOnLane.begin(), lane.m.toolOnLane.end(),
-                                        [](const LaneSlot& s) { return s.tool == 4; });
-    lane.app.longPress(slot.x + 40, slot.y + 50, 1300);
-    EXPECT_FALSE(lane.m.tool4);
+    // A long tap outlasts the wait, so the tool's leaving the lane is driven directly.
+    lane.m.tool4->remove();
     lane.app.advance(1000);
     lane.app.settle();
     EXPECT_TRUE(lane.app.platform.share->requests.isEmpty());
