@@ -1,6 +1,7 @@
 #include "app/Art.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "stage/display/Clip.h"
 #include "stage/display/Container.h"
@@ -14,11 +15,11 @@ QString path(const QString& name) {
 bool exists(const QString& name) { return QFileInfo::exists(path(name)); }
 
 std::unique_ptr<stage::Node> make(const QString& name, const QString& nodeName, const QRectF& box,
-                                  std::uint32_t placeholderColor) {
+                                  std::uint32_t placeholderColor, int frame) {
   std::unique_ptr<stage::Node> node;
   if (exists(name)) {
     if (auto clip = stage::Clip::fromSvg(path(name))) {
-      clip->gotoAndStop(1);
+      clip->gotoAndStop(std::clamp(frame, 1, std::max(1, clip->totalFrames())));
       const QRectF drawn = clip->localBounds();
       if (!box.topLeft().isNull() && drawn.topLeft() != box.topLeft()) {
         // A piece whose viewBox does not start at its node's origin (the lane, the

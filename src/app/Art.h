@@ -12,8 +12,9 @@ namespace Art {
 
 QString path(const QString& name);
 bool exists(const QString& name);
-// The piece named `name` (its viewBox at `box` in local space), named `nodeName`.
+// The piece named `name` (its viewBox at `box` in local space), named `nodeName`, showing
+// `frame` of a piece with several.
 std::unique_ptr<stage::Node> make(const QString& name, const QString& nodeName, const QRectF& box,
-                                  std::uint32_t placeholderColor = 0xCCCCCC);
+                                  std::uint32_t placeholderColor = 0xCCCCCC, int frame = 1);
 
 }  // namespace Art

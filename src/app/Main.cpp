@@ -93,14 +93,19 @@ void Main::init() {
   switch1_mc.reset(std::move(side));
   buildModePanel();
 
-  auto status = std::make_unique<AppText>(QStringLiteral("a_txt"), 720, 60);
-  status->setBorder(true);
-  status->setBackground(0xAAAAAA);
-  status->setTextSize(40);
-  status->setCentered(true);
-  status->setTextColor(0x555555);
-  status->setCached(true);
-  a_txt.reset(std::move(status));
+  auto line = std::make_unique<stage::TextField>(QStringLiteral("a_txt"));
+  line->setSize(720, 60);
+  line->setBorder(true);
+  line->setBackground(true);
+  line->setBackgroundColor(0xAAAAAA);
+  // Tab stops one em apart: the size readout's two tabs then keep both halves on the
+  // line, where the wide default stops would push the height past the right edge.
+  stage::TextFormat lineFormat = *textFormat;
+  for (int x = 40; x <= 720; x += 40) lineFormat.tabStops.push_back(x);
+  line->setDefaultTextFormat(lineFormat);
+  line->setSelectable(false);
+  line->setCached(true);
+  a_txt.reset(std::move(line));
 
   auto laneArt = Art::make(QStringLiteral("Lane"), QStringLiteral("lane"), QRectF(0, 940, 720, 240), 0xFFEEDD);
   laneArt->setCached(true);
@@ -221,11 +226,24 @@ void Main::removeScreen() {
   _preventExit = false;
   placePicture();
 
-  a_txt->setText(QStringLiteral(" W：") + QString::number(oneDecimal(parent_sp->width())) +
-                     QStringLiteral(" px\t\t  H：") + QString::number(oneDecimal(parent_sp->height())) +
-                     QStringLiteral(" px"),
-                 0x555555);
+  status(QStringLiteral(" W：") + QString::number(oneDecimal(parent_sp->width())) + QStringLiteral(" px\t\t  H：") +
+             QString::number(oneDecimal(parent_sp->height())) + QStringLiteral(" px"),
+         0x555555);
 }
+
+void Main::status(const QString& text, std::uint32_t color) {
+  if (!a_txt) return;
+  stage::TextFormat f = a_txt->defaultTextFormat();
+  f.color = color;
+  a_txt->setDefaultTextFormat(f);
+  a_txt->setText(text);
+}
+
+void Main::status(const QString& text) {
+  if (a_txt) a_txt->setText(text);
+}
+
+std::uint32_t Main::statusColor() const { return a_txt ? a_txt->defaultTextFormat().color : 0; }
 
 void Main::placePicture(double cy) {
   if (!parent_sp) return;

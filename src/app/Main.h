@@ -19,20 +19,18 @@
 #include <optional>
 #include <vector>
 
-#include "app/AppText.h"
 #include "app/Held.h"
 #include "app/HistoryEntry.h"
 #include "app/MainServices.h"
 #include "stage/display/Node.h"
 #include "stage/filters/Filter.h"
+#include "stage/text/TextField.h"
 
 namespace stage {
 class Clip;
 class Container;
 class Picture;
 class Raster;
-class TextField;
-struct TextFormat;
 }  // namespace stage
 
 class Tools;
@@ -102,7 +100,7 @@ class Main : public stage::Node {
   static constexpr double RATE = 3.5;
 
   // ======================= chrome and services (made by init) =======================
-  Held<AppText> a_txt;               // status line
+  Held<stage::TextField> a_txt;      // status line
   Held<stage::Node> switch_mc;       // mode panel
   Held<stage::Node> switch1_mc;      // side panel (hidden at start)
   Held<stage::Node> toggle_btn;      // mode-panel toggle
@@ -253,7 +251,7 @@ class Main : public stage::Node {
 
   // ======================= start screen =======================
   stage::Container* start_sp = nullptr;   // non-null exactly while the start screen exists
-  AppText* text_field = nullptr;       // its message box
+  stage::TextField* text_field = nullptr;  // its message box
   stage::Container* help_sp = nullptr;
 
   // ======================= files and life cycle =======================
@@ -265,6 +263,11 @@ class Main : public stage::Node {
   // Start-up and editing screen (Main.cpp)
   void init();
   void removeScreen();
+  // Writes a message into the status line in `color`; the colour stays for later
+  // messages written without one.
+  void status(const QString& text, std::uint32_t color);
+  void status(const QString& text);
+  std::uint32_t statusColor() const;
   // Centres the picture container on (360, cy) by its rotation.
   void placePicture(double cy = 475);
   // Whether a picture of this decoded size gives layers within the bitmap limits.

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <cmath>
 
-#include "app/AppText.h"
 #include "app/Art.h"
 #include "app/DrawingCalls.h"
 #include "app/Main.h"
@@ -238,19 +237,19 @@ void Main::ChangeMode(stage::Event& e) {
         parent_sp->addEventListener(stage::EventType::Press, [this](stage::Event& ev) { mouseBegin(ev); });
         parent_sp->addEventListener(stage::EventType::Release, [this](stage::Event& ev) { mouseEnd(ev); });
         parent_sp->addEventListener(stage::EventType::Leave, [this](stage::Event& ev) { mouseEnd(ev); });
-        a_txt->setText(QStringLiteral("move the back of the image "), kNeutral);
+        status(QStringLiteral("move the back of the image "), kNeutral);
         if (sw) sw->gotoAndStop(2);
       } else if (!back_shape->visible() && parent_sp && parent_sp->hasEventListener(stage::EventType::Press)) {
         parent_sp->removeEventListeners(stage::EventType::Press);
         parent_sp->removeEventListeners(stage::EventType::Release);
         parent_sp->removeEventListeners(stage::EventType::Leave);
-        a_txt->setText(QStringLiteral("fix the back of the image "), kNeutral);
+        status(QStringLiteral("fix the back of the image "), kNeutral);
         if (sw) sw->gotoAndStop(1);
       }
     }
   } else if (name == QLatin1String("srcRotateR_btn")) {
     if (closePanel == QLatin1String("30")) {
-      a_txt->setText(QStringLiteral("3Dのときは、回転した画像は使えません"), 0xFF0000);
+      status(QStringLiteral("3Dのときは、回転した画像は使えません"), 0xFF0000);
     } else if (parent_sp) {
       parent_sp->setRotation(parent_sp->rotation() + 90);
       rotation_angle += 90;
@@ -342,15 +341,15 @@ void Main::addFunc(stage::Event& e) {
     if (fits) {
       parent_sp->setScaleX(parent_sp->scaleX() * f);
       parent_sp->setScaleY(parent_sp->scaleY() * f);
-      a_txt->setText(QStringLiteral("image\u3000：\u3000") + oneDecimalDown(parent_sp->scaleY()) + QStringLiteral("\ttimes"));
+      status(QStringLiteral("image\u3000：\u3000") + oneDecimalDown(parent_sp->scaleY()) + QStringLiteral("\ttimes"));
     } else {
-      a_txt->setText(QStringLiteral("The limit has been exceeded"));
+      status(QStringLiteral("The limit has been exceeded"));
     }
   } else if (name == QLatin1String("ok_btn")) {
     preBitmapData();
     remove_lane_tmp();
     const double bw = parent_sp->width(), bh = parent_sp->height();
-    a_txt->setText(QStringLiteral("W : ") + QString::number(std::floor(bw * 100) / 100) + QStringLiteral("\tH : ") +
+    status(QStringLiteral("W : ") + QString::number(std::floor(bw * 100) / 100) + QStringLiteral("\tH : ") +
                    QString::number(std::floor(bh * 100) / 100) + QStringLiteral(" of image data has been made"));
   }
 }
@@ -415,9 +414,9 @@ void Main::releaseSlider(const QString&, double v) {
   if (tmpl->width() * v < 8000 && tmpl->height() * v < 8000 && v > 0) {
     parent_sp->setScaleX(v);
     parent_sp->setScaleY(v);
-    a_txt->setText(QStringLiteral("がぞう\u3000：\u3000") + oneDecimalDown(v) + QStringLiteral("\t倍"));
+    status(QStringLiteral("がぞう\u3000：\u3000") + oneDecimalDown(v) + QStringLiteral("\t倍"));
   } else {
-    a_txt->setText(QStringLiteral("限界を超えました"));
+    status(QStringLiteral("限界を超えました"));
   }
 }
 
@@ -448,7 +447,7 @@ void Main::functionZoom(stage::Event& e) {
     }
   }
   const double w = currentSP->width(), h = currentSP->height();
-  a_txt->setText(QStringLiteral("  横：") + QString::number(std::round(w * 10) / 10) + QStringLiteral(" px\n  縦：") +
+  status(QStringLiteral("  横：") + QString::number(std::round(w * 10) / 10) + QStringLiteral(" px\n  縦：") +
                      QString::number(std::round(h * 10) / 10) + QStringLiteral(" px"),
                  kNeutral);
 }

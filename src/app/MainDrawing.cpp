@@ -201,7 +201,7 @@ void Main::switchTool(const QString& name) {
       // eraser's surface lies over the picture and its objects but under the chrome.
       const int under = switch_mc.parent() == this ? indexOf(switch_mc.get()) : numChildren();
       erase_sp = addAt(makeSurface(*this, QStringLiteral("erase_sp")), under);
-      if (a_txt) a_txt->setText(QStringLiteral("eraser tool"), kNeutral);
+      status(QStringLiteral("eraser tool"), kNeutral);
     } else {
       setQuality(*this, stage::RenderQuality::Low);
       chromeOff();

@@ -4,7 +4,6 @@
 #include <QSizeF>
 #include <algorithm>
 
-#include "app/AppText.h"
 #include "app/Main.h"
 #include "app/ToolCalls.h"
 #include "stage/Stage.h"
@@ -178,7 +177,7 @@ void Main::touchBegin(stage::Event& e) {
   const bool panelGuards = closePanel == QLatin1String("33") || closePanel == QLatin1String("30");
   if (panelGuards && obj->name() != select_movable()) {
     if (closePanel == QLatin1String("30") && a_txt) {
-      a_txt->setText(QStringLiteral("during 3D rotation\t\tOther text can not be selected "), 0xFF0000);
+      status(QStringLiteral("during 3D rotation\t\tOther text can not be selected "), 0xFF0000);
     }
     return;
   }
@@ -219,7 +218,7 @@ void Main::touchEnd(stage::Event& e) {
   setFrameRate(*this, 35);
   if (!obj) return;
   if (kindOf(*obj) == QLatin1String("16")) {
-    if (a_txt) a_txt->setText(QString(), 0x555555);
+    status(QString(), 0x555555);
     stopDrag(*this);
   }
   if (!currentSP || mode_str != QLatin1String("move")) return;
@@ -234,7 +233,7 @@ void Main::touchEnd(stage::Event& e) {
       toolcalls::balloonRedraw(*this, kind.toInt(), handle->name() == kTipHandle);
       putFrame(*this, *currentSP, balloonFrame(*this, *currentSP));
     } else if (a_txt) {
-      a_txt->setText(QStringLiteral("Please come out ballon tool"));
+      status(QStringLiteral("Please come out ballon tool"));
     }
   } else {
     stopDrag(*this);

@@ -5,17 +5,30 @@
 #include "app/LoaderClass.h"
 #include "app/Main.h"
 #include "app/Rate.h"
+#include "app/UnderText.h"
 #include "app/tools/ReadWrite.h"
 #include "platform/Platform.h"
 #include "stage/Stage.h"
 #include "stage/display/Container.h"
 #include "stage/input/Dispatcher.h"
+#include "stage/kit/PushButton.h"
+#include "stage/text/StyleSheet.h"
+#include "stage/text/TextField.h"
 
 namespace {
 
-const QString kMessageStyle = QStringLiteral(
-    "h2 { font-size: 33px; color: #333333; font-weight: normal; margin: 0; }\n"
-    "h1 { font-size: 40px; color: #ff0000; font-weight: normal; margin: 0; }");
+stage::StyleSheet messageStyle() {
+  stage::TextStyle h2;
+  h2.fontSize = 33;
+  h2.color = QStringLiteral("#333333");
+  stage::TextStyle h1;
+  h1.fontSize = 40;
+  h1.color = QStringLiteral("#ff0000");
+  stage::StyleSheet sheet;
+  sheet.setStyle(QStringLiteral("h2"), h2);
+  sheet.setStyle(QStringLiteral("h1"), h1);
+  return sheet;
+}
 const QString kFirstMarkup = QStringLiteral(
     "\n<h2>Thank you for using this application.</h2>\n<h1>If you like it\n\n\u3000\u3000Please rate ★ 5, ★ 4 </h1>");
 
@@ -73,27 +86,26 @@ void Main::startScreen() {
 
   if (!ratePrompt) ratePrompt = std::make_unique<Rate>(*services.platform);
 
-  auto review = std::make_unique<stage::Container>(QStringLiteral("review_btn"));
-  review->graphics().lineStyle(2, 0x333333);
-  review->graphics().beginFill(0xEEEEEE);
-  review->graphics().drawRoundRect(0, 0, 200, 80, 20);
-  review->graphics().endFill();
-  auto caption = std::make_unique<AppText>(QStringLiteral("caption"), 200, 80);
-  caption->setTextSize(40);
-  caption->setCentered(true);
-  caption->setText(QStringLiteral("Rate"), 0x333333);
-  review->add(std::move(caption));
-  review->setMouseChildren(false);
+  auto review = std::make_unique<stage::PushButton>(QStringLiteral("review_btn"), QStringLiteral("Rate"));
+  stage::TextFormat captionFormat;
+  captionFormat.fontSize = 40;
+  captionFormat.color = 0x333333;
+  captionFormat.align = stage::TextAlign::Center;
+  review->setCaptionFormat(captionFormat);
+  review->setSize(200, 80);
   review->setPosition(260, 120);
   review->setCached(true);
   review->addEventListener(stage::EventType::Click, [this](stage::Event& e) { reviewFunc(e); });
   sheet->add(std::move(review));
 
-  auto box = std::make_unique<AppText>(QStringLiteral("text_field"), 680, 340);
+  auto box = std::make_unique<stage::TextField>(QStringLiteral("text_field"));
+  box->setSize(680, 340);
   box->setPosition(20, 880);
   box->setBorder(true);
   box->setWordWrap(true);
-  box->setStyleSheet(kMessageStyle);
+  box->setMultiline(true);
+  box->setSelectable(false);
+  box->setStyleSheet(messageStyle());
   box->setHtmlText(kFirstMarkup);
   box->setCached(true);
   text_field = sheet->add(std::move(box));
@@ -128,8 +140,8 @@ void Main::help() {
   page->graphics().beginFill(0xFFFFFF);
   page->graphics().drawRect(0, 0, 720, 1280);
   page->graphics().endFill();
-  auto content = Art::make(QStringLiteral("UnderText"), QStringLiteral("UnderText"), QRectF(0, 0, 720, 2600), 0xF4F4F4);
-  content->setCached(true);
+  // Not one cached layer: the content is many screens tall; its blocks cache themselves.
+  auto content = std::make_unique<UnderText>();
   content->addEventListener(stage::EventType::Press, [this](stage::Event& e) { downHelp(e); });
   content->addEventListener(stage::EventType::Release, [this](stage::Event& e) { upHelp(e); });
   content->addEventListener(stage::EventType::Leave, [this](stage::Event& e) { upHelp(e); });

@@ -1,7 +1,7 @@
 #include "app/ToggleI.h"
 
-#include "app/AppText.h"
 #include "app/Art.h"
+#include "stage/text/TextField.h"
 
 namespace {
 
@@ -41,11 +41,16 @@ ToggleI::ToggleI(const QString& name, const QString& caption) : stage::Clip(2) {
     placeholderFrame(*this, 1);
     placeholderFrame(*this, 2);
   }
-  auto text = std::make_unique<AppText>(QStringLiteral("caption_txt"), kWidth, 30);
+  auto text = std::make_unique<stage::TextField>(QStringLiteral("caption_txt"));
+  text->setSize(kWidth, 30);
   text->setPosition(0, 54);
-  text->setTextSize(15);
-  text->setCentered(true);
-  text->setText(caption, 0x333333);
+  stage::TextFormat f;
+  f.fontSize = 15;
+  f.color = 0x333333;
+  f.align = stage::TextAlign::Center;
+  text->setDefaultTextFormat(f);
+  text->setText(caption);
+  text->setSelectable(false);
   text->setMouseEnabled(false);
   caption_ = add(std::move(text));
   gotoAndStop(1);

@@ -6,17 +6,19 @@
 
 #include "stage/display/Clip.h"
 
-class AppText;
+namespace stage {
+class TextField;
+}
 
 class ToggleI : public stage::Clip {
  public:
   // `caption` holds both words ("non-display\u3000 display").
   ToggleI(const QString& name, const QString& caption);
 
-  AppText* caption() const { return caption_; }
+  stage::TextField* caption() const { return caption_; }
   // Frame 1 or 2 (the other state).
   void flip() { gotoAndStop(currentFrame() == 1 ? 2 : 1); }
 
  private:
-  AppText* caption_ = nullptr;
+  stage::TextField* caption_ = nullptr;
 };

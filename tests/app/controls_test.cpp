@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/AppText.h"
 #include "app/harness/AppHarness.h"
 #include "stage/display/Clip.h"
 #include "stage/display/Container.h"

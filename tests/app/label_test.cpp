@@ -1,7 +1,7 @@
 // The label button and the tool-panel sheet with its close square.
 #include <gtest/gtest.h>
 
-#include "app/AppText.h"
+#include "stage/text/TextField.h"
 #include "app/Main.h"
 #include "app/tools/Text.h"
 #include "app/tools/ToolPanel.h"
@@ -37,8 +37,8 @@ TEST_F(LabelTest, DefaultsPlaceTheFieldOverItsPlate) {
   ASSERT_TRUE(label.tf && label.shape);
   EXPECT_EQ(label.tf->name(), "no name");
   EXPECT_EQ(label.tf->text(), "paste");
-  EXPECT_EQ(label.tf->textColor(), 0x333333u);
-  EXPECT_EQ(label.tf->textSize(), 30);
+  EXPECT_EQ(label.tf->defaultTextFormat().color, 0x333333u);
+  EXPECT_EQ(label.tf->defaultTextFormat().fontSize, 30);
   EXPECT_EQ(label.tf->x(), 100);
   EXPECT_EQ(label.tf->y(), 210);
   EXPECT_EQ(owner->indexOf(label.shape) + 1, owner->indexOf(label.tf));
@@ -52,7 +52,7 @@ TEST_F(LabelTest, DefaultsPlaceTheFieldOverItsPlate) {
 TEST_F(LabelTest, NullColoursAreBlack) {
   Text label(QStringLiteral("x"), owner, QRectF(100, 200, 200, 60), 30, QStringLiteral("b"), std::nullopt,
              std::nullopt);
-  EXPECT_EQ(label.tf->textColor(), 0x000000u);
+  EXPECT_EQ(label.tf->defaultTextFormat().color, 0x000000u);
   const auto plate = fills(label.shape->graphics());
   ASSERT_EQ(plate.size(), 1u);
   EXPECT_EQ(plate[0].color, 0x000000u);

@@ -105,7 +105,7 @@ TEST(MovableObjects, PressesThatSelectNothing) {
   ed.app.tap(150, 230);
   EXPECT_EQ(m.currentSP, b);
   EXPECT_EQ(m.a_txt->text(), "during 3D rotation\t\tOther text can not be selected ");
-  EXPECT_EQ(m.a_txt->textColor(), 0xFF0000u);
+  EXPECT_EQ(m.statusColor(), 0xFF0000u);
 
   m.closePanel = "33";
   ed.app.press(150, 230);
@@ -128,12 +128,12 @@ TEST(MovableObjects, ReleasingATextEmptiesTheStatusLine) {
   Editing ed;
   Main& m = ed.m;
   stage::Node* text = ed.make(textObject());
-  m.a_txt->setText("hint", 0xFFFF00);
+  m.status("hint", 0xFFFF00);
   m.mode_str = "scale";
   const QPointF c = ed.app.centreOf(text->at(0));
   ed.app.tap(c.x(), c.y());
   EXPECT_EQ(m.a_txt->text(), "");
-  EXPECT_EQ(m.a_txt->textColor(), 0x555555u);
+  EXPECT_EQ(m.statusColor(), 0x555555u);
 }
 
 TEST(MovableObjects, BalloonHandlesDragAloneUnlessFilled) {

@@ -91,9 +91,9 @@ TEST(StartScreen, HelpPageDragsWithinItsBoundsAndCloses) {
   app.press(360, 600);
   app.move(360, 900);
   EXPECT_DOUBLE_EQ(content->y(), 150);
-  app.move(360, -5000);
+  app.move(360, -20000);
   EXPECT_DOUBLE_EQ(content->y(), 50 - content->height());
-  app.release(360, -5000);
+  app.release(360, -20000);
   app.settle();
   app.tap(QStringLiteral("help_sp/remove1_btn"));
   EXPECT_EQ(app.main->help_sp, nullptr);

@@ -1,7 +1,7 @@
 #include "app/tools/Text.h"
 
-#include "app/AppText.h"
 #include "stage/display/Container.h"
+#include "stage/text/TextField.h"
 
 Text::Text(const QString& caption, stage::Node* container, QRectF r, double size, const QString& name,
            std::optional<std::uint32_t> textColor, std::optional<std::uint32_t> fillColor, const QString& align,
@@ -17,11 +17,17 @@ Text::Text(const QString& caption, stage::Node* container, QRectF r, double size
   g.drawRoundRect(r.x() - 3, r.y() - 3, r.width() + 3, r.height() + 3, 10);
   g.endFill();
 
-  auto field = std::make_unique<AppText>(name, r.width(), r.height() - 10);
+  auto field = std::make_unique<stage::TextField>(name);
+  field->setSize(r.width(), r.height() - 10);
   field->setPosition(r.x(), r.y() + 10);
-  field->setTextSize(size);
-  field->setTextColor(tfm.color);
-  field->setCentered(align == QLatin1String("center"));
+  stage::TextFormat f;
+  f.fontSize = size;
+  f.color = tfm.color;
+  f.align = align == QLatin1String("center")  ? stage::TextAlign::Center
+            : align == QLatin1String("right") ? stage::TextAlign::Right
+                                              : stage::TextAlign::Left;
+  field->setDefaultTextFormat(f);
+  field->setSelectable(false);
   field->setText(caption);
 
   container_ = container->ref();

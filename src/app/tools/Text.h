@@ -8,10 +8,10 @@
 
 #include "stage/display/NodeRef.h"
 
-class AppText;
 namespace stage {
 class Node;
 class Shape;
+class TextField;
 }  // namespace stage
 
 class Text {
@@ -28,7 +28,7 @@ class Text {
   // Takes plate and field off the container and drops them; harmless when done already.
   void remove();
 
-  AppText* tf = nullptr;        // the caption field, named with the label's name
+  stage::TextField* tf = nullptr;       // the caption field, named with the label's name
   stage::Shape* shape = nullptr;  // the plate under it
   struct Format {
     double size = 30;
