@@ -277,10 +277,11 @@ void Main::openSidePanel() {
                                       QStringLiteral("px1_myText"));
   px5_myText = std::make_shared<Text>(QStringLiteral("x5"), switch1_mc.get(), QRectF(14, 404, 72, 54), 30,
                                       QStringLiteral("px5_myText"));
-  // The highlight goes over "1", while the step keeps its value.
+  // The highlight shows the step as it is (the step lives as long as the app).
   auto outline = highlight(QStringLiteral("back5_shape"));
   outline->graphics().lineStyle(3, kYellow);
   outline->graphics().drawRect(10, 336, 80, 62);
+  outline->setPosition(0, multi == 5 ? 64 : 0);
   back5_shape = switch1_mc->add(std::move(outline));
 }
 

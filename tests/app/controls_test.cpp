@@ -71,10 +71,14 @@ TEST_F(ControlsTest, CrossPadCellsMoveTheObjectByTheStep) {
   const double x0 = obj->x();
   h.tap(pad.x() + 250, pad.y() + 150);
   EXPECT_DOUBLE_EQ(obj->x() - x0, 5);
-  // The label closes the side panel and the pad together.
+  // The label closes the side panel and the pad together; opened again, the highlight
+  // still shows step 5.
   h.tap(QStringLiteral("switch_mc/panel_myText"));
   EXPECT_FALSE(m->move1_tmp.attached());
   EXPECT_FALSE(m->switch1_mc->visible());
+  h.tap(QStringLiteral("switch_mc/panel_myText"));
+  ASSERT_NE(m->back5_shape, nullptr);
+  EXPECT_DOUBLE_EQ(m->back5_shape->y(), 64);
 }
 
 TEST_F(ControlsTest, PinchKeepsItsLimitsAndAMirroredObjectStaysMirrored) {

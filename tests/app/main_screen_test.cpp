@@ -2,6 +2,9 @@
 // status line, children's order, and pictures that are refused.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "app/LoaderClass.h"
 #include "app/harness/AppHarness.h"
 #include "stage/display/Container.h"
@@ -17,6 +20,8 @@ struct SizeCase {
   double bigNumber;
   const char* status;
 };
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.w << "x" << c.h; }
 
 class PictureSizes : public ::testing::TestWithParam<SizeCase> {};
 
@@ -49,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SizeCase{3000, 4000, 720, 960, 0, -5, 960 * 3.5, " W：720 px\t\t  H：960 px"},
                       SizeCase{4000, 3000, 720, 540, 0, 205, 720 * 3.5, " W：720 px\t\t  H：540 px"},
                       SizeCase{1000, 1333, 720, 959, 0, 475 - 959.0 / 2, 959.76 * 3.5, " W：720 px\t\t  H：959 px"},
-                      SizeCase{500, 500, 720, 720, 0, 115, 720 * 3.5, " W：720 px\t\t  H：720 px"}));
+                      SizeCase{500, 500, 720, 720, 0, 115, 720 * 3.5, " W：720 px\t\t  H：720 px"}),
+    [](const ::testing::TestParamInfo<SizeCase>& info) {
+      return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+    });
 
 TEST(EditingScreen, ChildrenOrderAndChrome) {
   AppHarness app;
