@@ -111,7 +111,7 @@ TEST(ShareTool, ToastAtConstructionAndOneShareHalfASecondAfterTheFirstTap) {
   EXPECT_TRUE(lane.app.platform.fakeToast.shown.contains("Attaching Image..."));
   tapTool(lane.app, 4);
   EXPECT_EQ(lane.m.a_txt->text(), "Please wait");
-  EXPECT_EQ(lane.m.a_txt->textColor(), 0xFF0000u);
+  EXPECT_EQ(lane.m.statusColor(), 0xFF0000u);
   EXPECT_DOUBLE_EQ(lane.m.stage()->frameRate(), 24);
   EXPECT_EQ(lane.m.closePanel, "4");
   lane.app.advance(200);

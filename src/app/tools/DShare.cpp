@@ -1,6 +1,5 @@
 #include "app/tools/DShare.h"
 
-#include "app/AppText.h"
 #include "app/FinishedPicture.h"
 #include "app/Main.h"
 #include "platform/Platform.h"
@@ -21,7 +20,7 @@ DShare::~DShare() { cancelShare(); }
 void DShare::exe() {
   Tools::exe();
   if (!mc) return;
-  if (mc->a_txt) mc->a_txt->setText(QStringLiteral("Please wait"), 0xFF0000);
+  mc->status(QStringLiteral("Please wait"), 0xFF0000);
   if (stage::Stage* st = mc->stage()) st->setFrameRate(24);
   if (tool_mc) tool_mc->gotoAndPlay(2);
   // A tap while a share waits adds nothing: the picture goes once, after the first tap.
