@@ -4,6 +4,7 @@
 
 #include "app/Main.h"
 #include "app/ToolCalls.h"
+#include "app/tools/DShare.h"
 #include "stage/display/Clip.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
@@ -76,6 +77,9 @@ void Main::onKeyDown1(stage::Event& e) {
 }
 
 void Main::returnToStartScreen() {
+  // A share still waiting would otherwise burn objects into a picture that is gone.
+  if (tool4) tool4->cancelShare();
+
   startScreen();
 
   // The frame outlives the objects it was put into.

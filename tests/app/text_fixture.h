@@ -4,7 +4,6 @@
 #include <QString>
 #include <memory>
 
-#include "app/AppText.h"
 #include "app/Main.h"
 #include "app/harness/AppHarness.h"
 #include "app/tools/Letter.h"
@@ -51,5 +50,5 @@ struct TextApp {
     app.tap(QStringLiteral("panel_le/") + tab + QLatin1Char('/') + name);
   }
   QString status() const { return m.a_txt->text(); }
-  std::uint32_t statusColor() const { return m.a_txt->textColor(); }
+  std::uint32_t statusColor() const { return m.statusColor(); }
 };

@@ -5,4 +5,7 @@
 InvertX::InvertX(Main* root, std::unique_ptr<stage::Clip> button)
     : Tools(root, named(std::move(button), kNumber)) {}
 
-void InvertX::exe() { Tools::exe(); }
+void InvertX::exe() {
+  Tools::exe();
+  if (mc) mc->invertMC(true);
+}

@@ -5,4 +5,7 @@
 InvertY::InvertY(Main* root, std::unique_ptr<stage::Clip> button)
     : Tools(root, named(std::move(button), kNumber)) {}
 
-void InvertY::exe() { Tools::exe(); }
+void InvertY::exe() {
+  Tools::exe();
+  if (mc) mc->invertMC(false);
+}

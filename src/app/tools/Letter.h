@@ -15,7 +15,6 @@
 #include "stage/filters/Filter.h"
 #include "stage/text/StyleSheet.h"
 
-class AppText;
 class SliderClass;
 class Text;
 class ToggleI;
@@ -58,7 +57,7 @@ class Letter : public Tools {
   stage::Container* tab3_sp = nullptr;   // font (three pages wide)
   stage::Container* tab4_sp = nullptr;   // background
   ToggleI* toggle_btn = nullptr;        // background switch: frame 1 off, frame 2 on
-  AppText* b_txt = nullptr;              // panel message line (red)
+  stage::TextField* b_txt = nullptr;     // panel message line (red)
   stage::Shape* back1_shape = nullptr;   // format tab's highlight
   stage::Shape* back2_shape = nullptr;   // "U" highlight, shown while underline is on
   bool u_bl = false;

@@ -2,7 +2,6 @@
 // its press dispatch by control name, the background switch, colour picks and sliders.
 #include <QStringList>
 
-#include "app/AppText.h"
 #include "app/Main.h"
 #include "app/tools/Letter.h"
 #include "app/tools/Setting.h"
@@ -36,6 +35,24 @@ constexpr SliderChoice kChoices[] = {
     {"box_o", 8},      {"line_alpha", 6},   {"box_w", 18},   {"bg_alpha", 4},
 };
 
+// A plain one-format text field that takes no presses.
+std::unique_ptr<stage::TextField> plainText(const QString& name, QRectF r, double size, std::uint32_t color,
+                                            const QString& text) {
+  auto t = std::make_unique<stage::TextField>(name);
+  t->setPosition(r.x(), r.y());
+  t->setSize(r.width(), r.height());
+  t->setSelectable(false);
+  t->setMultiline(true);
+  stage::TextFormat f;
+  f.fontSize = size;
+  f.color = color;
+  f.align = stage::TextAlign::Center;
+  t->setDefaultTextFormat(f);
+  t->setText(text);
+  t->setMouseEnabled(false);
+  return t;
+}
+
 // A tab: a 720 x 300 body from its origin (the panel's y 80) and ears rising 80 above it,
 // each with the caption. The ears are the tab's own drawing, so a press on one hits the tab.
 std::unique_ptr<stage::Container> makeTab(const QString& name, const QString& caption, double bodyX,
@@ -52,14 +69,8 @@ std::unique_ptr<stage::Container> makeTab(const QString& name, const QString& ca
     g.beginFill(color);
     g.drawRoundRect(from, -80, to - from, 90, 24, 24);
     g.endFill();
-    auto label = std::make_unique<AppText>(QStringLiteral("ear_txt"), to - from, 80);
-    label->setPosition(from, -80);
-    label->setTextSize(caption.contains(QLatin1Char('\n')) ? 30 : 45);
-    label->setTextColor(0x333333);
-    label->setCentered(true);
-    label->setText(caption);
-    label->setMouseEnabled(false);
-    tab->add(std::move(label));
+    const double size = caption.contains(QLatin1Char('\n')) ? 30 : 45;
+    tab->add(plainText(QStringLiteral("ear_txt"), QRectF(from, -80, to - from, 80), size, 0x333333, caption));
   }
   return tab;
 }
@@ -70,14 +81,7 @@ std::unique_ptr<Text> label(const QString& caption, stage::Node* tab, QRectF r, 
 }
 
 void caption(stage::Node* tab, const QString& text, QRectF r, std::uint32_t color = 0x333333, double size = 26) {
-  auto t = std::make_unique<AppText>(QStringLiteral("caption_txt"), r.width(), r.height());
-  t->setPosition(r.x(), r.y());
-  t->setTextSize(size);
-  t->setTextColor(color);
-  t->setCentered(true);
-  t->setText(text);
-  t->setMouseEnabled(false);
-  tab->add(std::move(t));
+  tab->add(plainText(QStringLiteral("caption_txt"), r, size, color, text));
 }
 
 std::unique_ptr<stage::PushButton> sign(const QString& name, const QString& text, double x, double y) {
@@ -166,12 +170,7 @@ void Letter::buildBaseTab() {
   caption(tab1_sp, QStringLiteral("background"), QRectF(540, 15, 176, 40));
   toggle_btn = tab1_sp->add(std::make_unique<ToggleI>(QStringLiteral("toggle_btn"), QStringLiteral("bg      not")));
   toggle_btn->setPosition(540, 70);
-  auto message = std::make_unique<AppText>(QStringLiteral("b_txt"), 680, 44);
-  message->setPosition(20, 250);
-  message->setTextSize(28);
-  message->setTextColor(0xFF0000);
-  message->setCentered(true);
-  b_txt = tab1_sp->add(std::move(message));
+  b_txt = tab1_sp->add(plainText(QStringLiteral("b_txt"), QRectF(20, 250, 680, 44), 28, 0xFF0000, QString()));
 }
 
 void Letter::buildFormatTab() {
@@ -236,17 +235,14 @@ void Letter::panelFunc(stage::Event& e) {
 
 void Letter::earPress(stage::Container* tab) {
   if (mc->lane1_tmp) mc->remove_lane_tmp();
-  AppText* status = mc->a_txt.get();
   stage::Node* selected = mc->currentSP;
-  if (status) {
-    if (!selected) {
-      status->setText(kCreateHint, 0xFF0000);
-    } else if (selected->numChildren() > 1) {
-      if (selectedField()) {
-        status->setText(tab == tab3_sp ? kSwipeHint : QString(), 0xFFFF00);
-      } else {
-        status->setText(kCreateHint, 0xFF0000);
-      }
+  if (!selected) {
+    mc->status(kCreateHint, 0xFF0000);
+  } else if (selected->numChildren() > 1) {
+    if (selectedField()) {
+      mc->status(tab == tab3_sp ? kSwipeHint : QString(), 0xFFFF00);
+    } else {
+      mc->status(kCreateHint, 0xFF0000);
     }
   }
   raiseTab(tab);
@@ -258,14 +254,14 @@ void Letter::raiseTab(stage::Container* tab) {
 
 void Letter::pressControl(const QString& name) {
   if (name == QLatin1String("add_btn")) {
-    if (AppText* status = mc->a_txt.get()) status->setText(QString(), 0x555555);
+    mc->status(QString(), 0x555555);
     if (b_txt) b_txt->setText(QString());
     createText(QString());
     return;
   }
   const bool text = selectedField() != nullptr;
   if (name == QLatin1String("alpha_myText") && !text) {
-    if (AppText* status = mc->a_txt.get()) status->setText(kChooseText);
+    mc->status(kChooseText);
     if (b_txt) b_txt->setText(kChooseText);
     return;
   }

@@ -5,4 +5,7 @@
 Paste::Paste(Main* root, std::unique_ptr<stage::Clip> button)
     : Tools(root, named(std::move(button), kNumber)) {}
 
-void Paste::exe() { Tools::exe(); }
+void Paste::exe() {
+  Tools::exe();
+  if (mc) mc->pasteMC(mc->select_movable());
+}

@@ -5,4 +5,7 @@
 Remove2::Remove2(Main* root, std::unique_ptr<stage::Clip> button)
     : Tools(root, named(std::move(button), kNumber)) {}
 
-void Remove2::exe() { Tools::exe(); }
+void Remove2::exe() {
+  Tools::exe();
+  if (mc) mc->removeMC();
+}

@@ -1,10 +1,33 @@
 #pragma once
-// Tool 2, save: burns the objects in and adds the finished picture to the camera roll.
+// Tool 2, save: burns the objects in and adds the finished picture to the camera roll,
+// asking for the camera-roll permission first where it is not granted yet.
+#include <memory>
+
 #include "app/tools/Tools.h"
+
+namespace platform {
+class CameraRoll;
+}
 
 class SaveClass : public Tools {
  public:
   static constexpr int kNumber = 2;
   SaveClass(Main* root, std::unique_ptr<stage::Clip> button = nullptr);
+  ~SaveClass() override;
   void exe() override;
+
+  // Saves at once when the permission is granted, else asks for it (once at a time).
+  void permission();
+  // The answer to the permission request.
+  void permissionRoll(bool granted);
+  // The save proper.
+  void cameraRoll_exe();
+
+  std::unique_ptr<platform::CameraRoll> cameraRoll;
+  bool requestPending() const { return pending_; }
+
+ private:
+  bool pending_ = false;
+  // Lets an answer that arrives after the tool left the lane find nobody.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -12,7 +12,7 @@ constexpr qsizetype kMaxGlyphs = 6000;  // a few pages of captions in several co
 
 const GlyphCache::Glyph& GlyphCache::get(const QRawFont& font, quint32 glyph, double sx, double sy, int subpixel,
                                          QRgb rgb) {
-  Key key{font.familyName(), font.styleName(), font.pixelSize(), sx, sy, font.weight(), glyph, subpixel, rgb};
+  Key key{font, sx, sy, glyph, subpixel, rgb};
   auto it = glyphs_.find(key);
   if (it != glyphs_.end()) return it.value();
   if (glyphs_.size() >= kMaxGlyphs) glyphs_.clear();

@@ -23,17 +23,18 @@ class GlyphCache {
   qsizetype size() const { return glyphs_.size(); }
 
  private:
+  // Keyed by the font itself: the fallback engine for scripts no font covers has no
+  // family name, and asking it for one crashes.
   struct Key {
-    QString family, style;
-    double pixelSize, sx, sy;
-    int weight;
+    QRawFont font;
+    double sx, sy;
     quint32 glyph;
     int subpixel;
     QRgb rgb;
     bool operator==(const Key&) const = default;
   };
   friend size_t qHash(const Key& k, size_t seed) {
-    return qHashMulti(seed, k.family, k.style, k.pixelSize, k.sx, k.sy, k.weight, k.glyph, k.subpixel, k.rgb);
+    return qHashMulti(seed, k.font, k.sx, k.sy, k.glyph, k.subpixel, k.rgb);
   }
   QHash<Key, Glyph> glyphs_;
 };

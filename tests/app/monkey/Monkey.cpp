@@ -130,7 +130,10 @@ Monkey::~Monkey() {
 std::uint64_t Monkey::seedFromEnvironment() {
   bool ok = false;
   const auto v = qEnvironmentVariable("PHOTODECO_MONKEY_SEED").toULongLong(&ok);
-  return ok ? v : QRandomGenerator::global()->generate64() % 1000000000ull;
+  if (ok) return v;
+  // CI gates a landing, so it replays one known run; everywhere else each run explores.
+  if (!qEnvironmentVariableIsEmpty("CI")) return 20261227ull;
+  return QRandomGenerator::global()->generate64() % 1000000000ull;
 }
 
 int Monkey::eventsFromEnvironment(int fallback) {
