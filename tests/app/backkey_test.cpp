@@ -144,3 +144,30 @@ TEST(BackKey, ReturnToTheStartScreenResetsAndKeeps) {
   EXPECT_EQ(m.focus1_sp->parent(), first);
   EXPECT_EQ(m.bitmap->raster()->pixel(50, 50) >> 24, 0u);  // nothing of the old drawing
 }
+
+TEST(BackKey, OnePressClosesTheDrawerEndsErasingAndClosesTheSidePanel) {
+  AppHarness app;
+  Main& m = *app.main;
+  app.pickPicture(AppHarness::picture(720, 960));
+  ASSERT_TRUE(m.tool5) << "the eraser is on the default lane";
+  m.openSidePanel();
+  ASSERT_TRUE(m.back2_shape && m.back2_shape->visible());
+  ASSERT_TRUE(m.move1_tmp.attached());
+  m.erase_bl = true;
+  m.switchTool("write");
+  ASSERT_NE(m.erase_sp, nullptr);
+  m.drawerPanel_bl = true;
+  m.drawer_btn_bl = true;
+  m.drawer.attach(m);
+
+  app.backKey();
+  EXPECT_FALSE(m.drawerPanel_bl);
+  EXPECT_FALSE(m.drawer.attached());
+  EXPECT_FALSE(m.erase_bl);
+  EXPECT_EQ(m.erase_sp, nullptr);
+  EXPECT_FALSE(m.back2_shape->visible());
+  EXPECT_FALSE(m.move1_tmp.attached());
+  // Something was closed, so the empty mark does not take the picture away.
+  EXPECT_NE(m.parent_sp, nullptr);
+  EXPECT_EQ(m.start_sp, nullptr);
+}
