@@ -7,20 +7,14 @@ namespace stage {
 
 using namespace filtermath;
 
-namespace {
-bool usable(const GradientBevelFilter& f, double sx, double sy) {
-  return usableScale(sx, sy) && finite(f.distance, f.angle, f.blurX, f.blurY, f.strength);
-}
-}  // namespace
-
 QMargins GradientBevelFilter::reach(double sx, double sy) const {
-  if (!usable(*this, sx, sy)) return {};
-  if (std::min({colors.size(), alphas.size(), ratios.size()}) == 0) return {};
+  if (!usable(sx, sy)) return {};
+  if (!hasStops()) return {};
   return bevelMargins(distance, angle, blurX, blurY, quality, type == EffectType::Inner, sx, sy);
 }
 
 void GradientBevelFilter::apply(QImage& img, double sx, double sy) const {
-  if (!usable(*this, sx, sy)) return;
+  if (!usable(sx, sy)) return;
   ColorTable table;
   if (!ColorTable::gradient(colors, alphas, ratios, table)) return;
   EdgeEffect::bevel(img, offset(distance, angle, sx, sy), {blurX * sx, blurY * sy, passes(quality)},
