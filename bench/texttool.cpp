@@ -2,6 +2,9 @@
 // the box redrawn), and opening the text panel with its tabs and the 30 font captions.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QTransform>
+
 #include "app/Main.h"
 #include "app/tools/Letter.h"
 #include "app/tools/Setting.h"
@@ -49,10 +52,15 @@ void restyle(benchmark::State& state) {
 }
 BENCHMARK(restyle)->Name("Text/restyle")->Unit(benchmark::kMillisecond);
 
+// The panel built and its first frame drawn: the tabs and the 30 captions laid out in their
+// fonts and cached.
 void panelOpen(benchmark::State& state) {
   Editing e;
+  QImage target(720, 1280, QImage::Format_ARGB32_Premultiplied);
+  e.st.render(target, QTransform());
   for (auto _ : state) {
     e.tool().exe();
+    e.st.render(target, QTransform());
     state.PauseTiming();
     e.tool().remove1();
     state.ResumeTiming();

@@ -96,6 +96,25 @@ e2e_long_press() {
   sleep 0.3
 }
 
+# Drags with the button held from one design point to another in a few steps.
+e2e_drag() {
+  local x0=$1 y0=$2 x1=$3 y1=$4 i n=8
+  xdotool mousemove "$(e2e_sx "$x0")" "$(e2e_sy "$y0")" mousedown 1
+  sleep 0.2
+  for i in $(seq 1 $n); do
+    xdotool mousemove "$(e2e_sx $(( x0 + (x1 - x0) * i / n )))" "$(e2e_sy $(( y0 + (y1 - y0) * i / n )))"
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  sleep 0.5
+}
+
+# Bounding box "w h x y" of the dark pixels (every channel below 70) of a PNG.
+e2e_dark_box() {
+  convert "$1" -separate -evaluate-sequence max -threshold 27% -negate -trim \
+    -format '%w %h %X %Y' info: | tr -d '+'
+}
+
 # Screenshot of the window into the given PNG.
 e2e_shot() { import -window "$E2E_WIN" "$1"; }
 

@@ -13,7 +13,7 @@ namespace {
 const QString kChooseFirst = QStringLiteral("Please choose text \n you choose image");
 const QString kSwipeHint = QStringLiteral("You can swip panel ");
 constexpr double kHighlightW = 150, kHighlightH = 100;
-constexpr double kCaptionMaxW = 165;
+constexpr double kCaptionMaxW = 146;
 
 stage::StyleSheet captionSheet(Setting& s, FontGrid::CaptionSheet kind, const QString& family) {
   switch (kind) {
@@ -52,8 +52,12 @@ void Letter::fontTab() {
     caption->setHtmlText(QStringLiteral("<div>") + stage::escapeMarkup(QString::fromUtf8(cell.caption)) +
                          QStringLiteral("</div>"));
     // Each caption stands in the middle of the box its highlight covers; a long one is
-    // narrowed to its column so that it does not run into the next.
-    if (caption->width() > kCaptionMaxW) caption->setScaleX(kCaptionMaxW / caption->width());
+    // scaled down (keeping its letters' shape) to fit that box.
+    if (caption->width() > kCaptionMaxW) {
+      const double scale = kCaptionMaxW / caption->width();
+      caption->setScaleX(scale);
+      caption->setScaleY(scale);
+    }
     const double w = caption->width(), h = caption->height();
     caption->setPosition(cell.highlight.x() + (kHighlightW - w) / 2, cell.highlight.y() + (kHighlightH - h) / 2);
     caption->setCached(true);

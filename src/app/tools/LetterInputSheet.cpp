@@ -95,7 +95,9 @@ void Letter::createText(const QString& initial) {
   auto field = std::make_unique<stage::TextField>(QStringLiteral("tmp_textField"));
   field->setType(stage::TextFieldType::Input);
   field->setMultiline(true);
-  field->setWordWrap(false);
+  // Long lines wrap at the screen's width so that everything typed stays in view; the text
+  // itself gets no line breaks from this.
+  field->setWordWrap(true);
   field->setBorder(true);
   field->setBackground(true);
   field->setEmbedFonts(true);

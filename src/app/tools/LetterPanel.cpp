@@ -37,7 +37,7 @@ constexpr SliderChoice kChoices[] = {
 
 // A plain one-format text field that takes no presses.
 std::unique_ptr<stage::TextField> plainText(const QString& name, QRectF r, double size, std::uint32_t color,
-                                            const QString& text) {
+                                            const QString& text, stage::TextAlign align = stage::TextAlign::Center) {
   auto t = std::make_unique<stage::TextField>(name);
   t->setPosition(r.x(), r.y());
   t->setSize(r.width(), r.height());
@@ -46,7 +46,7 @@ std::unique_ptr<stage::TextField> plainText(const QString& name, QRectF r, doubl
   stage::TextFormat f;
   f.fontSize = size;
   f.color = color;
-  f.align = stage::TextAlign::Center;
+  f.align = align;
   t->setDefaultTextFormat(f);
   t->setText(text);
   t->setMouseEnabled(false);
@@ -80,8 +80,9 @@ std::unique_ptr<Text> label(const QString& caption, stage::Node* tab, QRectF r, 
   return std::make_unique<Text>(caption, tab, r, size, name);
 }
 
-void caption(stage::Node* tab, const QString& text, QRectF r, std::uint32_t color = 0x333333, double size = 26) {
-  tab->add(plainText(QStringLiteral("caption_txt"), r, size, color, text));
+void caption(stage::Node* tab, const QString& text, QRectF r, std::uint32_t color = 0x333333, double size = 26,
+             stage::TextAlign align = stage::TextAlign::Center) {
+  tab->add(plainText(QStringLiteral("caption_txt"), r, size, color, text, align));
 }
 
 std::unique_ptr<stage::PushButton> sign(const QString& name, const QString& text, double x, double y) {
@@ -199,16 +200,18 @@ void Letter::buildFormatTab() {
 }
 
 void Letter::buildBackgroundTab() {
+  // The corner control at the left; beside it the frame row and the background row, each
+  // headed by its caption, with buttons wide enough for their words.
   round_myText =
-      label(QStringLiteral("Rounded\ncorners"), tab4_sp, QRectF(20, 40, 150, 210), QStringLiteral("round_myText"), 28);
-  caption(tab4_sp, QStringLiteral("frame :"), QRectF(180, 60, 160, 50));
-  caption(tab4_sp, QStringLiteral("background :"), QRectF(180, 190, 160, 50));
-  o_btn_myText = label(QStringLiteral("thickness"), tab4_sp, QRectF(345, 40, 120, 80), QStringLiteral("o_btn_myText"), 24);
-  f1_myText = label(QStringLiteral("transparent"), tab4_sp, QRectF(475, 40, 120, 80), QStringLiteral("f1_myText"), 24);
-  b1_myText = label(QStringLiteral("color"), tab4_sp, QRectF(605, 40, 100, 80), QStringLiteral("b1_myText"), 24);
-  size_big_myText = label(QStringLiteral("size"), tab4_sp, QRectF(345, 170, 120, 80), QStringLiteral("size_big_myText"), 24);
-  e5_myText = label(QStringLiteral("transparent"), tab4_sp, QRectF(475, 170, 120, 80), QStringLiteral("e5_myText"), 24);
-  c1_myText = label(QStringLiteral("color"), tab4_sp, QRectF(605, 170, 100, 80), QStringLiteral("c1_myText"), 24);
+      label(QStringLiteral("Rounded\ncorners"), tab4_sp, QRectF(20, 40, 140, 220), QStringLiteral("round_myText"), 28);
+  caption(tab4_sp, QStringLiteral("frame :"), QRectF(185, 8, 300, 36), 0x333333, 26, stage::TextAlign::Left);
+  caption(tab4_sp, QStringLiteral("background :"), QRectF(185, 148, 300, 36), 0x333333, 26, stage::TextAlign::Left);
+  o_btn_myText = label(QStringLiteral("thickness"), tab4_sp, QRectF(190, 50, 160, 70), QStringLiteral("o_btn_myText"), 26);
+  f1_myText = label(QStringLiteral("transparent"), tab4_sp, QRectF(365, 50, 180, 70), QStringLiteral("f1_myText"), 26);
+  b1_myText = label(QStringLiteral("color"), tab4_sp, QRectF(560, 50, 140, 70), QStringLiteral("b1_myText"), 26);
+  size_big_myText = label(QStringLiteral("size"), tab4_sp, QRectF(190, 190, 160, 70), QStringLiteral("size_big_myText"), 26);
+  e5_myText = label(QStringLiteral("transparent"), tab4_sp, QRectF(365, 190, 180, 70), QStringLiteral("e5_myText"), 26);
+  c1_myText = label(QStringLiteral("color"), tab4_sp, QRectF(560, 190, 140, 70), QStringLiteral("c1_myText"), 26);
 }
 
 // ---------------------------------------------------------------- presses
