@@ -2,10 +2,12 @@
 // flag and alphas, the sliders, the colour picks through the shared picker, and closing.
 #include <gtest/gtest.h>
 
+#include "app/tools/FontGrid.h"
 #include "app/tools/SliderClass.h"
 #include "app/ToggleI.h"
 #include "stage/display/Container.h"
 #include "stage/kit/SwatchPicker.h"
+#include "stage/text/TextField.h"
 #include "text_fixture.h"
 
 TEST(TextPanel, ControlsStandOnTheirTabsByName) {
@@ -292,4 +294,39 @@ TEST(ColourPicker, CaptionSheets) {
     EXPECT_EQ(div->textAlign.value_or(QString()), QString::fromLatin1(c.align));
   }
   EXPECT_EQ(s.textStyle_2_Func("Lobster").style("div")->fontFamily.value_or(QString()), QStringLiteral("Lobster"));
+}
+
+// Every word on the panel fits where it stands: each label and caption inside its own field,
+// and each font caption inside the box its highlight covers, so none is cut off or runs into
+// its neighbour (the tab ears overlap one another by design and are left out).
+TEST(TextPanel, CaptionsFitTheirFieldsAndFontCellsFitTheirBoxes) {
+  TextApp t;
+  t.tool().tab4_sp->setVisible(true);
+  int checked = 0;
+  for (stage::Container* tab : {t.tool().tab1_sp, t.tool().tab2_sp, t.tool().tab4_sp}) {
+    for (int i = 0; i < tab->numChildren(); ++i) {
+      auto* field = dynamic_cast<stage::TextField*>(tab->at(i));
+      if (!field || field->name() == QLatin1String("ear_txt") || field->text().isEmpty()) continue;
+      EXPECT_LE(field->textWidth() + 2 * stage::TextField::kGutter, field->width() + 0.5)
+          << tab->name().toStdString() << " " << field->text().toStdString();
+      EXPECT_LE(field->textHeight(), field->height() + 0.5) << field->text().toStdString();
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 15);
+
+  stage::Container* fonts = t.tool().tab3_sp;
+  int captions = 0;
+  for (int i = 0; i < fonts->numChildren(); ++i) {
+    stage::Node* caption = fonts->at(i);
+    if (caption->name() != QLatin1String("font_txt")) continue;
+    const QRectF r = caption->getBounds(fonts);
+    const int cell = FontGrid::cellAt(r.center());
+    ASSERT_GE(cell, 0) << i;
+    const QPointF box = FontGrid::cells()[std::size_t(cell)].highlight;
+    EXPECT_TRUE(QRectF(box, QSizeF(150, 100)).adjusted(-1, -1, 1, 1).contains(r))
+        << FontGrid::cells()[std::size_t(cell)].caption << " at " << r.x() << "," << r.y() << " " << r.width();
+    ++captions;
+  }
+  EXPECT_EQ(captions, FontGrid::kCells);
 }

@@ -1,5 +1,7 @@
 // The text panel's font tab: the 30 families written in themselves on three pages, the
 // highlight over the family picked last, the pick and the page swipes.
+#include <algorithm>
+
 #include "app/Main.h"
 #include "app/tools/FontGrid.h"
 #include "app/tools/Letter.h"
@@ -13,7 +15,7 @@ namespace {
 const QString kChooseFirst = QStringLiteral("Please choose text \n you choose image");
 const QString kSwipeHint = QStringLiteral("You can swip panel ");
 constexpr double kHighlightW = 150, kHighlightH = 100;
-constexpr double kCaptionMaxW = 146;
+constexpr double kCaptionMaxW = 146, kCaptionMaxH = 96;
 
 stage::StyleSheet captionSheet(Setting& s, FontGrid::CaptionSheet kind, const QString& family) {
   switch (kind) {
@@ -53,8 +55,8 @@ void Letter::fontTab() {
                          QStringLiteral("</div>"));
     // Each caption stands in the middle of the box its highlight covers; a long one is
     // scaled down (keeping its letters' shape) to fit that box.
-    if (caption->width() > kCaptionMaxW) {
-      const double scale = kCaptionMaxW / caption->width();
+    if (caption->width() > kCaptionMaxW || caption->height() > kCaptionMaxH) {
+      const double scale = std::min(kCaptionMaxW / caption->width(), kCaptionMaxH / caption->height());
       caption->setScaleX(scale);
       caption->setScaleY(scale);
     }
