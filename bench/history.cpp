@@ -4,35 +4,23 @@
 
 #include <QImage>
 
+#include "MainOnStage.h"
 #include "app/LayerSnapshot.h"
-#include "app/Main.h"
-#include "platform/fake/FakePlatform.h"
-#include "stage/ClockManual.h"
-#include "stage/Stage.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
-#include "stage/input/Dispatcher.h"
 #include "stage/raster/Raster.h"
 
 namespace {
 
-// A Main on a stage with the editing screen's two layers at 720 x 960.
-struct Editing {
-  platform::fake::FakePlatform platform;
-  stage::ManualClock clock;
-  stage::Stage st;
-  stage::Dispatcher input{st};
-  Main* main = nullptr;
-
+// A Main with the editing screen's two layers at 720 x 960.
+struct Editing : MainOnStage {
   Editing() {
-    main = st.add(std::make_unique<Main>(MainServices{&platform, &clock, &input}));
     auto container = std::make_unique<stage::Container>(QStringLiteral("parent_sp"));
     main->base_bitmap = container->add(std::make_unique<stage::Picture>(stage::Raster::create(720, 960, true, 0xFF808080), true));
     main->bitmap = container->add(std::make_unique<stage::Picture>(stage::Raster::create(720, 960, true, 0x00FFFFFF), true));
     main->parent_sp = main->add(std::move(container));
     main->bd_arr.push_back({LayerSnapshot::capture(main->bitmap->raster()->image()), 0});
   }
-  ~Editing() { st.removeAll(); }
 };
 
 std::unique_ptr<stage::Shape> shape(int i) {

@@ -5,32 +5,21 @@
 #include <QImage>
 #include <QTransform>
 
-#include "app/Main.h"
+#include "MainOnStage.h"
 #include "app/tools/Letter.h"
 #include "app/tools/Setting.h"
-#include "platform/fake/FakePlatform.h"
-#include "stage/ClockManual.h"
-#include "stage/Stage.h"
-#include "stage/input/Dispatcher.h"
 #include "stage/text/TextField.h"
 
 namespace {
 
-struct Editing {
-  platform::fake::FakePlatform platform;
-  stage::ManualClock clock;
-  stage::Stage st;
-  stage::Dispatcher input{st};
-  Main* main = nullptr;
+struct Editing : MainOnStage {
   stage::TextField typed{QStringLiteral("typed")};
 
   Editing() {
-    main = st.add(std::make_unique<Main>(MainServices{&platform, &clock, &input}));
     if (!main->tool16) main->toolSelect(16);
   }
   ~Editing() {
     if (main->tool16) main->tool16->tmp_textField = nullptr;
-    st.removeAll();
   }
   Letter& tool() { return *main->tool16; }
 };

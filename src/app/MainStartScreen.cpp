@@ -3,6 +3,7 @@
 
 #include "app/Art.h"
 #include "app/LoaderClass.h"
+#include "app/CaptionButton.h"
 #include "app/Main.h"
 #include "app/Rate.h"
 #include "app/UnderText.h"
@@ -86,12 +87,7 @@ void Main::startScreen() {
 
   if (!ratePrompt) ratePrompt = std::make_unique<Rate>(*services.platform);
 
-  auto review = std::make_unique<stage::PushButton>(QStringLiteral("review_btn"), QStringLiteral("Rate"));
-  stage::TextFormat captionFormat;
-  captionFormat.fontSize = 40;
-  captionFormat.color = 0x333333;
-  captionFormat.align = stage::TextAlign::Center;
-  review->setCaptionFormat(captionFormat);
+  auto review = captionButton(QStringLiteral("review_btn"), QStringLiteral("Rate"), 40);
   review->setSize(200, 80);
   review->setPosition(260, 120);
   review->setCached(true);

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "app/CaptionButton.h"
 #include "app/Main.h"
 #include "app/tools/Letter.h"
 #include "app/tools/Setting.h"
@@ -72,13 +73,7 @@ void Letter::createText(const QString& initial) {
   g.endFill();
   tmp_sp = sheet.get();
 
-  auto ok = std::make_unique<stage::PushButton>(QStringLiteral("btn"), QStringLiteral("OK"));
-  stage::TextFormat okFormat;
-  okFormat.fontFamily = QStringLiteral("_ゴシック");
-  okFormat.fontSize = 44;
-  okFormat.color = 0x333333;
-  okFormat.align = stage::TextAlign::Center;
-  ok->setCaptionFormat(okFormat);
+  auto ok = captionButton(QStringLiteral("btn"), QStringLiteral("OK"), 44, QStringLiteral("_ゴシック"));
   ok->setSize(180, 100);
   ok->setPosition(520, 20);
   btn = tmp_sp->add(std::move(ok));

@@ -2,6 +2,7 @@
 // its press dispatch by control name, the background switch, colour picks and sliders.
 #include <QStringList>
 
+#include "app/CaptionButton.h"
 #include "app/Main.h"
 #include "app/tools/Letter.h"
 #include "app/tools/Setting.h"
@@ -86,13 +87,7 @@ void caption(stage::Node* tab, const QString& text, QRectF r, std::uint32_t colo
 }
 
 std::unique_ptr<stage::PushButton> sign(const QString& name, const QString& text, double x, double y) {
-  auto b = std::make_unique<stage::PushButton>(name, text);
-  stage::TextFormat f;
-  f.fontFamily = QStringLiteral("TanukiMagic");
-  f.fontSize = 80;
-  f.color = 0x333333;
-  f.align = stage::TextAlign::Center;
-  b->setCaptionFormat(f);
+  auto b = captionButton(name, text, 80, QStringLiteral("TanukiMagic"));
   b->setSize(140, 110);
   b->setPosition(x, y);
   return b;
