@@ -2,6 +2,8 @@
 
 #include "app/Main.h"
 #include "app/tools/Letter.h"
+#include "app/tools/Pen1.h"
+#include "app/tools/Pen2.h"
 #include "app/tools/Setting.h"
 #include "stage/text/TextField.h"
 
@@ -42,6 +44,8 @@ bool closeTextOverlay(Main& mc) {
 }
 void closePanelOf(Main& mc, int tool) {
   if (tool == 16 && mc.tool16) mc.tool16->remove1();
+  if (tool == 8 && mc.tool8) mc.tool8->remove1();
+  if (tool == 39 && mc.tool39) mc.tool39->remove1();
 }
 
 }  // namespace toolcalls
