@@ -2,6 +2,8 @@
 
 #include "app/Main.h"
 #include "app/tools/Letter.h"
+#include "app/tools/Resize.h"
+#include "app/tools/Trimming.h"
 #include "app/tools/Setting.h"
 #include "stage/text/TextField.h"
 
@@ -42,6 +44,8 @@ bool closeTextOverlay(Main& mc) {
 }
 void closePanelOf(Main& mc, int tool) {
   if (tool == 16 && mc.tool16) mc.tool16->remove1();
+  if (tool == 35 && mc.tool35) mc.tool35->remove1();
+  if (tool == 38 && mc.tool38) mc.tool38->remove1();
 }
 
 }  // namespace toolcalls
