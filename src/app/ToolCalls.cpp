@@ -1,6 +1,7 @@
 #include "app/ToolCalls.h"
 
 #include "app/Main.h"
+#include "app/tools/Skew.h"
 #include "app/tools/Letter.h"
 #include "app/tools/Setting.h"
 #include "stage/text/TextField.h"
@@ -42,6 +43,7 @@ bool closeTextOverlay(Main& mc) {
 }
 void closePanelOf(Main& mc, int tool) {
   if (tool == 16 && mc.tool16) mc.tool16->remove1();
+  if (tool == Skew::kNumber && mc.tool20) mc.tool20->remove1();
 }
 
 }  // namespace toolcalls
