@@ -1,7 +1,10 @@
 #include "app/ToolCalls.h"
 
 #include "app/Main.h"
+#include "app/tools/Skew.h"
 #include "app/tools/Letter.h"
+#include "app/tools/Pen1.h"
+#include "app/tools/Pen2.h"
 #include "app/tools/Resize.h"
 #include "app/tools/Trimming.h"
 #include "app/tools/Setting.h"
@@ -44,6 +47,9 @@ bool closeTextOverlay(Main& mc) {
 }
 void closePanelOf(Main& mc, int tool) {
   if (tool == 16 && mc.tool16) mc.tool16->remove1();
+  if (tool == Skew::kNumber && mc.tool20) mc.tool20->remove1();
+  if (tool == 8 && mc.tool8) mc.tool8->remove1();
+  if (tool == 39 && mc.tool39) mc.tool39->remove1();
   if (tool == 35 && mc.tool35) mc.tool35->remove1();
   if (tool == 38 && mc.tool38) mc.tool38->remove1();
 }

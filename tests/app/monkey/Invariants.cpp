@@ -48,6 +48,11 @@ void checkPicture(Main& m, QStringList& out) {
   }
   if (m.parent_sp->parent() != &m) {
     out << QStringLiteral("parent_sp is not a child of the root");
+  } else if (!m.base_grandparents_sp.attached()) {
+    // A pen draws with the editing chrome, the backdrop with it, off the screen.
+    const bool penMode = (m.oldTool == QLatin1String("write") && !m.erase_bl) || m.oldTool == QLatin1String("write2");
+    if (!penMode) out << QStringLiteral("the editing chrome is off the screen outside a pen's drawing mode");
+    if (m.indexOf(m.parent_sp) != 0) out << QStringLiteral("with the chrome off, the picture container is not child 0");
   } else if (m.indexOf(m.parent_sp) != 1 || m.at(0) != m.base_grandparents_sp.get()) {
     out << QStringLiteral("backdrop and picture container are not the root's children 0 and 1");
   }
