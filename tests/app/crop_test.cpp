@@ -375,3 +375,11 @@ TEST_F(Crop, AFrameStickingOutDoesNotMoveOrResizeThePicture) {
   EXPECT_EQ(photo(60, 10), zoomed.pixel(0, r->y() + 10));
   EXPECT_EQ(photo(10, 10) >> 24, 0u);
 }
+
+TEST_F(Crop, TakenOffTheLaneItLeavesAnotherToolsMark) {
+  m().closePanel = QStringLiteral("4");  // the share tool marks itself without a panel
+  const QPointF button = app.centreOf(tool().tool_mc);
+  app.longPress(button.x(), button.y());
+  EXPECT_FALSE(m().tool35);
+  EXPECT_EQ(m().closePanel, QStringLiteral("4"));
+}
