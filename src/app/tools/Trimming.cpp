@@ -72,7 +72,8 @@ bool Trimming::frameAlive() {
 
 void Trimming::exe() {
   Tools::exe();
-  if (!mc) return;
+  // Without a picture there is nothing to lay the frame over.
+  if (!mc || !mc->parent_sp) return;
   if (panel_sp || frameAlive()) remove1();
   mc->closePanel = QString::number(kNumber);
   mc->switchTool(QStringLiteral("35"));
@@ -299,6 +300,10 @@ void Trimming::crop() {
 }
 
 // ---------------------------------------------------------------- closing
+
+void Trimming::remove() {
+  if (panel_sp || frameAlive()) remove1();
+}
 
 void Trimming::remove1() {
   if (frameAlive()) stopDrag();
