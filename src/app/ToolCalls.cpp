@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/tools/EffectTool.h"
 #include "app/tools/Skew.h"
+#include "app/tools/halo.h"
 #include "app/tools/Letter.h"
 #include "app/tools/Pen1.h"
 #include "app/tools/Pen2.h"
@@ -55,6 +56,7 @@ void closePanelOf(Main& mc, int tool) {
   if (tool == 16 && mc.tool16) mc.tool16->remove1();
   if (EffectTool* effect = effectToolOf(mc, tool)) effect->remove1();
   if (tool == Skew::kNumber && mc.tool20) mc.tool20->remove1();
+  if (tool == halo::kNumber && mc.tool50) mc.tool50->remove1();
   if (tool == 8 && mc.tool8) mc.tool8->remove1();
   if (tool == 39 && mc.tool39) mc.tool39->remove1();
   if (tool == 35 && mc.tool35) mc.tool35->remove1();
