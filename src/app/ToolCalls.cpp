@@ -1,7 +1,9 @@
 #include "app/ToolCalls.h"
 
 #include "app/Main.h"
+#include "app/tools/Blur.h"
 #include "app/tools/Letter.h"
+#include "app/tools/Mosaic.h"
 #include "app/tools/Setting.h"
 #include "stage/text/TextField.h"
 
@@ -42,6 +44,8 @@ bool closeTextOverlay(Main& mc) {
 }
 void closePanelOf(Main& mc, int tool) {
   if (tool == 16 && mc.tool16) mc.tool16->remove1();
+  if (tool == 32 && mc.tool32) mc.tool32->remove1();
+  if (tool == 51 && mc.tool51) mc.tool51->remove1();
 }
 
 }  // namespace toolcalls
