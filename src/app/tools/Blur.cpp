@@ -161,6 +161,11 @@ void Blur::functionSP(stage::Event& e) {
     redo();
   } else if (name == QLatin1String("paste_btn")) {
     mc->funcBlur();
+    // The fresh surface goes in under the panel, which rises over the slider: lift it back.
+    if (slider_ && slider_->back_mc && slider_->round_mc && slider_->round_mc->parent() == mc) {
+      mc->setIndex(slider_->back_mc, mc->numChildren() - 1);
+      mc->setIndex(slider_->round_mc, mc->numChildren() - 1);
+    }
   } else {
     for (const Choice& c : kChoices)
       if (name == QLatin1String(c.name)) chooseSlider(name);
