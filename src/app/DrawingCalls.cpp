@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/tools/Blur.h"
+#include "app/tools/Erase.h"
 #include "app/tools/Letter.h"
 #include "app/tools/Mosaic.h"
 #include "stage/display/Container.h"
@@ -10,7 +11,9 @@
 // with the typed call (mc.tool5->remove1() and so on) as they build them.
 namespace drawingcalls {
 
-void eraserRemove1(Main&) {}
+void eraserRemove1(Main& mc) {
+  if (mc.tool5) mc.tool5->remove1();
+}
 void mosaicDown(Main& mc, double x, double y, stage::Raster& photo, stage::Raster& drawing) {
   if (mc.tool32) mc.tool32->mosaicDown(x, y, photo, drawing);
 }

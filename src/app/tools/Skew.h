@@ -1,10 +1,48 @@
 #pragma once
-// Tool 20, skew: slants the selected object.
+// Tool 20, skew: slants the selected object by adding each slider release to the skew angle
+// of its x or y axis, so skews accumulate.
+#include <QString>
+#include <memory>
+
 #include "app/tools/Tools.h"
+#include "stage/display/NodeRef.h"
+
+class SliderClass;
+class Text;
+class ToolPanel;
+namespace stage {
+class Event;
+class Shape;
+}  // namespace stage
 
 class Skew : public Tools {
  public:
   static constexpr int kNumber = 20;
   Skew(Main* root, std::unique_ptr<stage::Clip> button = nullptr);
+  ~Skew() override;
+
   void exe() override;
+  void panelFunc(const QString& name, stage::Event& e);
+  // Shows the slider of the chosen label (kind 103 or 104), the knob at x 400.
+  void selectSlider(unsigned kind);
+  void releaseSlider(const QString& name, double value) override;
+  void remove1();
+
+  bool panelOpen() const;
+
+  std::unique_ptr<ToolPanel> panel;
+  std::unique_ptr<Text> blurX_myText, blurY_myText;
+  stage::Shape* highlight = nullptr;
+  std::unique_ptr<SliderClass> slider;
+
+  // The last report that reached the tool, so that the second report of one release
+  // (the finger leaving the knob, then lifting) changes the object only once.
+  QString lastName;
+  double lastValue = -10000;
+
+ private:
+  bool usableSelection() const;
+  void chooseLabel(Text& label, unsigned kind);
+
+  stage::NodeRef guardedObject_;  // the object the last report applied to
 };

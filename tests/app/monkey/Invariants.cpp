@@ -5,6 +5,7 @@
 
 #include "app/Main.h"
 #include "app/tools/Mosaic.h"
+#include "app/tools/Trimming.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
 #include "stage/raster/Raster.h"
@@ -49,15 +50,20 @@ void checkPicture(Main& m, QStringList& out) {
   if (m.parent_sp->parent() != &m) {
     out << QStringLiteral("parent_sp is not a child of the root");
   } else if (!m.base_grandparents_sp.attached()) {
-    // A pen drawing takes the chrome and the backdrop off; the picture is then the bottom.
-    if (m.indexOf(m.parent_sp) != 0) out << QStringLiteral("without the backdrop the picture container is not child 0");
+    // A pen draws with the editing chrome, the backdrop with it, off the screen.
+    const bool penMode = (m.oldTool == QLatin1String("write") && !m.erase_bl) || m.oldTool == QLatin1String("write2");
+    if (!penMode) out << QStringLiteral("the editing chrome is off the screen outside a pen's drawing mode");
+    if (m.indexOf(m.parent_sp) != 0) out << QStringLiteral("with the chrome off, the picture container is not child 0");
   } else if (m.indexOf(m.parent_sp) != 1 || m.at(0) != m.base_grandparents_sp.get()) {
     out << QStringLiteral("backdrop and picture container are not the root's children 0 and 1");
   }
-  // While its panel is open, the mosaic brush's cursor lies above the two layers.
+  // While the crop panel is open its frame lies in the container, above the two layers.
+  const bool cropping = m.closePanel == QLatin1String("35") && m.tool35 && m.tool35->sp &&
+                        m.parent_sp->numChildren() == 3 && m.parent_sp->at(2) == m.tool35->sp;
+  // While its panel is open, the mosaic brush's cursor lies there too.
   const bool cursor = m.tool32 && m.tool32->sample_sp && m.parent_sp->numChildren() == 3 &&
                       m.parent_sp->at(2) == m.tool32->sample_sp;
-  if (m.parent_sp->numChildren() != (cursor ? 3 : 2) || m.parent_sp->at(0) != m.base_bitmap ||
+  if (m.parent_sp->numChildren() != (cropping || cursor ? 3 : 2) || m.parent_sp->at(0) != m.base_bitmap ||
       m.parent_sp->at(1) != m.bitmap) {
     out << QStringLiteral("the picture container does not hold exactly the photo and drawing layers");
     return;

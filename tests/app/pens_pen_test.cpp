@@ -1,0 +1,256 @@
+// The pen (tool 8): its panel over the lane, the mode it starts and ends, its sliders and
+// labels, colour picks, and strokes burnt in as one history entry when it closes.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <variant>
+
+#include "app/StrokeSurface.h"
+#include "app/pens_fixture.h"
+#include "app/tools/Text.h"
+#include "stage/display/Container.h"
+#include "stage/text/TextField.h"
+
+namespace {
+
+int knobsOnRoot(Main& m) {
+  int n = 0;
+  for (int i = 0; i < m.numChildren(); ++i) n += m.at(i)->name() == QLatin1String("point") ? 1 : 0;
+  return n;
+}
+
+// The line colours of the strokes in a surface drawing, in order (a line style that no
+// stroke follows, as a colour change leaves, is no stroke).
+std::vector<std::uint32_t> strokeColours(const std::vector<stage::GraphicsCommand>& drawing) {
+  std::vector<std::uint32_t> out;
+  for (std::size_t i = 0; i + 1 < drawing.size(); ++i) {
+    const auto* s = std::get_if<stage::gfx::LineStyle>(&drawing[i]);
+    if (s && std::holds_alternative<stage::gfx::MoveTo>(drawing[i + 1])) out.push_back(s->color);
+  }
+  return out;
+}
+
+TEST(Pen, OpeningStartsThePenModeOverTheLaneAndClosingBurnsOneEntry) {
+  PenApp p;
+  p.m.penWidth = 5;
+  const int entries = p.m.bd_cnt;
+  p.openPen();
+  Pen1& pen = *p.m.tool8;
+  EXPECT_EQ(p.m.closePanel, QStringLiteral("8"));
+  EXPECT_EQ(p.m.oldTool, QStringLiteral("write"));
+  EXPECT_DOUBLE_EQ(p.m.penWidth, 20);
+  ASSERT_NE(p.m.same_sp, nullptr);
+  EXPECT_FALSE(p.m.lane.attached()) << "the chrome leaves the screen while the pen draws";
+  EXPECT_EQ(p.app.stage.quality(), stage::RenderQuality::Low);
+
+  stage::Container* sheet = pen.sheet();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->parent(), &p.m);
+  EXPECT_EQ(sheet->name(), QString());
+  EXPECT_DOUBLE_EQ(sheet->y(), 950);
+  EXPECT_NEAR(sheet->height(), 650, 3);  // the close square's outline stands out a little
+  for (const char* name : {"remove_btn", "undo_btn", "redo_btn", "color_myText", "size_myText", "alpha_myText",
+                           "ac_myText", "touch_myText", "sample_sp"}) {
+    EXPECT_NE(sheet->byName(QString::fromLatin1(name)), nullptr) << name;
+  }
+  // The picker lies on the root under the sheet: its swatch cannot be tapped.
+  stage::SwatchPicker* cp = p.m.settingClass->cp1;
+  ASSERT_NE(cp, nullptr);
+  ASSERT_EQ(cp->parent(), &p.m);
+  EXPECT_LT(p.m.indexOf(cp), p.m.indexOf(sheet));
+  const QPointF swatch = p.app.centreOf(cp);
+  p.app.tap(swatch.x(), swatch.y());
+  EXPECT_FALSE(cp->isOpen());
+
+  p.tapIn(pen, QStringLiteral("remove_btn"));
+  EXPECT_EQ(pen.sheet(), nullptr);
+  EXPECT_EQ(p.m.settingClass->cp1, nullptr);
+  EXPECT_EQ(p.m.closePanel, QString());
+  EXPECT_EQ(p.m.oldTool, QStringLiteral("else"));
+  EXPECT_EQ(p.m.same_sp, nullptr);
+  EXPECT_TRUE(p.m.lane.attached());
+  EXPECT_EQ(p.app.stage.quality(), stage::RenderQuality::Best);
+  EXPECT_EQ(p.m.bd_cnt, entries + 1) << "an opening without a stroke still records an entry";
+}
+
+TEST(Pen, StrokeIsBurntInAtCloseAndUndoTakesItOut) {
+  PenApp p;
+  p.openPen();
+  p.m.penColor = 0xFF0000;
+  p.stroke({100, 500}, {400, 500});
+  EXPECT_EQ(p.layerPixelUnder({250, 500}) >> 24, 0u) << "nothing reaches the picture before the close";
+  const int entries = p.m.bd_cnt;
+  p.tapIn(*p.m.tool8, QStringLiteral("remove_btn"));
+  EXPECT_EQ(p.m.bd_cnt, entries + 1);
+  EXPECT_EQ(p.layerPixelUnder({250, 500}), 0xFFFF0000u);
+  EXPECT_EQ(p.layerPixelUnder({250, 560}) >> 24, 0u);
+
+  p.m.displayBitmap(-1);
+  EXPECT_EQ(p.layerPixelUnder({250, 500}) >> 24, 0u);
+  p.m.displayBitmap(1);
+  EXPECT_EQ(p.layerPixelUnder({250, 500}), 0xFFFF0000u);
+}
+
+TEST(Pen, UndoRedoAndACStepThroughTheStrokeList) {
+  PenApp p;
+  p.openPen();
+  Pen1& pen = *p.m.tool8;
+  p.stroke({100, 200}, {300, 200});
+  p.stroke({100, 300}, {300, 300});
+  ASSERT_EQ(p.m.write_cnt, 2);
+  p.tapIn(pen, QStringLiteral("undo_btn"));
+  EXPECT_EQ(p.m.write_cnt, 1);
+  p.tapIn(pen, QStringLiteral("redo_btn"));
+  EXPECT_EQ(p.m.write_cnt, 2);
+  p.tapIn(pen, QStringLiteral("ac_myText"));
+  EXPECT_EQ(p.m.write_cnt, 0);
+  EXPECT_TRUE(p.m.write_arr.empty());
+  EXPECT_TRUE(strokeColours(p.m.penSurface()->drawing()).empty());
+  // Cleared strokes never reach the picture.
+  p.tapIn(pen, QStringLiteral("remove_btn"));
+  EXPECT_EQ(p.layerPixelUnder({200, 200}) >> 24, 0u);
+}
+
+TEST(Pen, SlidersStartAtTheCurrentValuesAndWriteTheRoot) {
+  PenApp p;
+  p.openPen();
+  Pen1& pen = *p.m.tool8;
+  p.m.penAlpha = 0.5;
+
+  p.tapIn(pen, QStringLiteral("size_myText"));
+  SliderClass* size = pen.sliders[PenTool::kSize].get();
+  ASSERT_NE(size, nullptr);
+  EXPECT_EQ(size->num, 1u);
+  EXPECT_DOUBLE_EQ(size->round_mc->x(), 20 * 15 + 200);
+  EXPECT_EQ(size->round_mc->name(), QStringLiteral("point"));
+  p.slideTo(*size, 275);
+  EXPECT_DOUBLE_EQ(p.m.penWidth, 5);
+
+  p.tapIn(pen, QStringLiteral("alpha_myText"));
+  EXPECT_EQ(pen.sliders[PenTool::kSize], nullptr) << "one slider at a time";
+  SliderClass* alpha = pen.sliders[PenTool::kAlpha].get();
+  ASSERT_NE(alpha, nullptr);
+  EXPECT_EQ(alpha->num, 2u);
+  EXPECT_DOUBLE_EQ(alpha->round_mc->x(), 0.5 * 450 + 200);
+  p.slideTo(*alpha, 560);
+  EXPECT_DOUBLE_EQ(p.m.penAlpha, 0.8);
+
+  // The same button again rebuilds its slider at the new value.
+  p.tapIn(pen, QStringLiteral("alpha_myText"));
+  ASSERT_NE(pen.sliders[PenTool::kAlpha], nullptr);
+  EXPECT_DOUBLE_EQ(pen.sliders[PenTool::kAlpha]->round_mc->x(), 560);
+  EXPECT_EQ(pen.oldButton, PenTool::kAlpha);
+
+  // The next stroke takes the new width and alpha.
+  p.stroke({100, 400}, {300, 400});
+  const auto& drawing = p.m.penSurface()->drawing();
+  const stage::gfx::LineStyle* style = nullptr;
+  for (const auto& c : drawing) {
+    if (const auto* s = std::get_if<stage::gfx::LineStyle>(&c)) style = s;
+  }
+  ASSERT_NE(style, nullptr);
+  EXPECT_DOUBLE_EQ(style->width, 5);
+  EXPECT_DOUBLE_EQ(style->alpha, 0.8);
+
+  p.tapIn(pen, QStringLiteral("remove_btn"));
+  EXPECT_EQ(pen.sliders[PenTool::kAlpha], nullptr);
+  EXPECT_EQ(p.m.byName(QStringLiteral("point")), nullptr);
+  // Every opening starts at width 20 again.
+  p.openPen();
+  EXPECT_DOUBLE_EQ(p.m.penWidth, 20);
+}
+
+TEST(Pen, TouchKnobStartsAtThirtyAndSetsTheFingerOffset) {
+  PenApp p;
+  p.m.distance = 120;
+  p.openPen();
+  Pen1& pen = *p.m.tool8;
+  p.tapIn(pen, QStringLiteral("touch_myText"));
+  SliderClass* touch = pen.sliders[PenTool::kTouch].get();
+  ASSERT_NE(touch, nullptr);
+  EXPECT_EQ(touch->num, 32u);
+  EXPECT_DOUBLE_EQ(touch->round_mc->x(), 267.5);
+  p.letGoOf(*touch);
+  EXPECT_DOUBLE_EQ(p.m.distance, 30);
+  EXPECT_EQ(p.m.a_txt->text(), QStringLiteral("dis:30"));
+  EXPECT_EQ(p.m.statusColor(), 0x333333u);
+  // The sample shows the finger 30 below the circle of radius 20: its disc reaches 40 down.
+  ASSERT_NE(pen.sample_sp, nullptr);
+  EXPECT_NEAR(pen.sample_sp->getBounds(pen.sample_sp).bottom(), 40, 0.01);
+
+  p.slideTo(*pen.sliders[PenTool::kTouch], 380);
+  EXPECT_DOUBLE_EQ(p.m.distance, 80);
+  EXPECT_EQ(knobsOnRoot(p.m), 0);
+  // Strokes are drawn that far above the finger.
+  p.stroke({100, 500}, {300, 500});
+  p.tapIn(pen, QStringLiteral("remove_btn"));
+  EXPECT_EQ(p.layerPixelUnder({200, 500}) >> 24, 0u);
+  EXPECT_NE(p.layerPixelUnder({200, 420}) >> 24, 0u);
+}
+
+TEST(Pen, HighlightMovesBehindTheTappedLabelAndTakesItsSize) {
+  PenApp p;
+  p.openPen();
+  Pen1& pen = *p.m.tool8;
+  ASSERT_NE(pen.back_shape, nullptr);
+  EXPECT_LT(pen.back_shape->x(), 0) << "parked outside the panel";
+  for (const auto& [name, label] : {std::pair{"size_myText", &pen.size_myText},
+                                    std::pair{"alpha_myText", &pen.alpha_myText},
+                                    std::pair{"touch_myText", &pen.touch_myText},
+                                    std::pair{"ac_myText", &pen.ac_myText}}) {
+    p.tapIn(pen, QString::fromLatin1(name));
+    const QRectF plate = (*label)->shape->getBounds(pen.sheet());
+    EXPECT_EQ(pen.back_shape->getBounds(pen.sheet()), plate) << name;
+    EXPECT_LT(pen.sheet()->indexOf(pen.back_shape), pen.sheet()->indexOf((*label)->shape)) << name;
+  }
+}
+
+TEST(Pen, ColourPicksReachTheNextStrokeWhateverTheMark) {
+  PenApp p;
+  p.openPen();
+  Pen1& pen = *p.m.tool8;
+  Setting& s = *p.m.settingClass;
+  p.stroke({100, 200}, {300, 200});
+  p.tapIn(pen, QStringLiteral("color_myText"));
+  ASSERT_TRUE(s.cp_bl);
+  ASSERT_EQ(Setting::palette()[39], 0x0000FFu);
+  p.pick(39);
+  EXPECT_FALSE(s.cp_bl);
+  EXPECT_EQ(p.m.penColor, 0x0000FFu);
+  p.stroke({100, 300}, {300, 300});
+
+  // The pens take every colour their picker reports.
+  p.m.closePanel = QStringLiteral("24");
+  s.cp1->open();
+  p.pick(0);
+  EXPECT_EQ(p.m.penColor, 0x000000u);
+  p.m.closePanel = QStringLiteral("8");
+
+  const auto colours = strokeColours(p.m.penSurface()->drawing());
+  ASSERT_EQ(colours.size(), 2u);
+  EXPECT_EQ(colours[0], 0x555555u) << "strokes already drawn keep their colour";
+  EXPECT_EQ(colours[1], 0x0000FFu);
+}
+
+TEST(Pen, BackKeyClosesThePaletteFirstThenThePanel) {
+  PenApp p;
+  p.openPen();
+  Pen1& pen = *p.m.tool8;
+  p.stroke({100, 500}, {400, 500});
+  p.tapIn(pen, QStringLiteral("color_myText"));
+  ASSERT_TRUE(p.m.settingClass->cp_bl);
+  const int entries = p.m.bd_cnt;
+
+  p.app.backKey();
+  EXPECT_FALSE(p.m.settingClass->cp_bl);
+  EXPECT_NE(pen.sheet(), nullptr);
+  p.app.backKey();
+  EXPECT_EQ(pen.sheet(), nullptr);
+  EXPECT_EQ(p.m.closePanel, QString());
+  EXPECT_EQ(p.m.bd_cnt, entries + 1);
+  EXPECT_NE(p.layerPixelUnder({250, 500}) >> 24, 0u);
+  EXPECT_TRUE(p.m.lane.attached());
+  EXPECT_NE(p.m.parent_sp, nullptr) << "the back key stops at the panel";
+}
+
+}  // namespace

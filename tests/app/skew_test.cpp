@@ -1,0 +1,147 @@
+// The skew tool: its panel with and without a usable selection, slider releases adding to
+// the skew angles, the repeat guard, the refused fold onto a line, paste and the back key.
+#include <gtest/gtest.h>
+
+#include "app/tools/SliderClass.h"
+#include "app/tools/Skew.h"
+#include "stage/display/Container.h"
+#include "stage/geom/Matrix.h"
+#include "text_fixture.h"
+
+namespace {
+
+struct SkewApp : TextApp {
+  SkewApp() : TextApp(true) {
+    tool().remove1();
+    if (!m.tool20) m.toolSelect(20);
+  }
+  Skew& skew() { return *m.tool20; }
+  void open() { app.tap(QStringLiteral("lane/20")); }
+  // The knob at x: picked up where it stands and let go at x.
+  void releaseAt(double x) {
+    ASSERT_TRUE(skew().slider);
+    const double from = skew().slider->round_mc->x();
+    app.press(from, SliderClass::kTrackY);
+    if (x != from) app.move(x, SliderClass::kTrackY);
+    app.release(x, SliderClass::kTrackY);
+  }
+  // Knob x for a value in degrees: x = (v + 75) * 3 + 200.
+  static double at(double degrees) { return (degrees + 75) * 3 + 200; }
+  void label(const char* name) { app.tap(QStringLiteral("panel_le/") + QLatin1String(name)); }
+};
+
+double skewX(const stage::Node* n) { return n->matrix().skewXDegrees(); }
+double skewY(const stage::Node* n) { return n->matrix().skewYDegrees(); }
+
+TEST(Skew, ReleasesAddToTheAnglesAndTheRepeatOfOneReleaseIsAbsorbed) {
+  SkewApp t;
+  stage::Node* text = t.makeText(QStringLiteral("slant"));
+  t.open();
+  EXPECT_EQ(t.m.closePanel, QStringLiteral("20"));
+  ASSERT_TRUE(t.skew().panelOpen());
+
+  t.label("blurX_myText");
+  ASSERT_TRUE(t.skew().slider);
+  EXPECT_DOUBLE_EQ(t.skew().slider->round_mc->x(), 400);
+  EXPECT_GT(t.skew().highlight->x(), 0) << "the highlight stands behind the chosen label";
+  t.releaseAt(400);  // lifted without a move: -8 1/3 degrees
+  EXPECT_NEAR(skewX(text), -25.0 / 3, 1e-9);
+  t.releaseAt(400);  // the same report again changes nothing
+  EXPECT_NEAR(skewX(text), -25.0 / 3, 1e-9);
+
+  // +20 twice, with a release on "skew height" between them: 40 more on skew X.
+  t.label("blurX_myText");
+  t.releaseAt(SkewApp::at(20));
+  t.label("blurY_myText");
+  t.releaseAt(SkewApp::at(5));
+  t.label("blurX_myText");
+  t.releaseAt(SkewApp::at(20));
+  EXPECT_NEAR(skewX(text), 40 - 25.0 / 3, 1e-9);
+  EXPECT_NEAR(skewY(text), 5, 1e-9);
+}
+
+TEST(Skew, TheGuardStartsAfreshAtEachOpeningAndForAnotherObject) {
+  SkewApp t;
+  stage::Node* first = t.makeText(QStringLiteral("one"));
+  t.open();
+  t.label("blurX_myText");
+  t.releaseAt(SkewApp::at(10));
+  t.skew().remove1();
+  EXPECT_EQ(t.m.closePanel, QString());
+
+  // Reopened, the same value is a new release of its own.
+  t.open();
+  t.label("blurX_myText");
+  t.releaseAt(SkewApp::at(10));
+  EXPECT_NEAR(skewX(first), 20, 1e-9);
+
+  // The same report again, but with another object selected: it slants that one.
+  t.skew().remove1();
+  t.tool().exe();
+  stage::Node* second = t.makeText(QStringLiteral("two"));
+  t.tool().remove1();
+  t.m.currentSP = first;
+  t.skew().releaseSlider(QStringLiteral("skewX"), 10);  // the repeat: absorbed
+  EXPECT_NEAR(skewX(first), 20, 1e-9);
+  t.skew().releaseSlider(QStringLiteral("skewX"), 10);
+  t.m.currentSP = second;
+  t.skew().releaseSlider(QStringLiteral("skewX"), 10);
+  EXPECT_NEAR(skewX(second), 10, 1e-9);
+  t.skew().releaseSlider(QStringLiteral("skewX"), 10);  // its own repeat is absorbed
+  EXPECT_NEAR(skewX(second), 10, 1e-9);
+  EXPECT_NEAR(skewX(first), 30, 1e-9);
+}
+
+TEST(Skew, ASlantThatFoldsTheObjectOntoALineIsRefused) {
+  SkewApp t;
+  stage::Node* text = t.makeText(QStringLiteral("fold"));
+  t.open();
+  t.label("blurX_myText");
+  t.releaseAt(SkewApp::at(75));
+  t.releaseAt(SkewApp::at(15));  // 90 degrees: the y axis would lie on the x axis
+  EXPECT_NEAR(skewX(text), 75, 1e-9);
+  EXPECT_TRUE(text->matrix().isInvertible());
+}
+
+TEST(Skew, WithoutASelectionThePanelSaysWhyAndTheLabelsDoNothing) {
+  SkewApp t;
+  t.open();
+  ASSERT_TRUE(t.skew().panelOpen());
+  EXPECT_EQ(t.status(), QStringLiteral("please create text"));
+  EXPECT_EQ(t.statusColor(), 0xFF0000u);
+  auto* hint = dynamic_cast<stage::TextField*>(t.app.find(QStringLiteral("panel_le/skew_hint")));
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text(), QStringLiteral("you can use this tool aftre creating text"));
+  t.label("blurX_myText");
+  EXPECT_FALSE(t.skew().slider);
+  // paste with nothing selected only closes the panel
+  t.app.tap(QStringLiteral("panel_le/paste_btn"));
+  EXPECT_FALSE(t.skew().panelOpen());
+  EXPECT_EQ(t.m.closePanel, QString());
+}
+
+TEST(Skew, PasteBurnsTheSlantedObjectInAndTheBackKeyCloses) {
+  SkewApp t;
+  t.makeText(QStringLiteral("burn"));
+  t.open();
+  t.label("blurY_myText");
+  t.releaseAt(SkewApp::at(30));
+  const std::size_t entries = t.m.bd_arr.size();
+  t.app.tap(QStringLiteral("panel_le/paste_btn"));
+  EXPECT_FALSE(t.skew().panelOpen());
+  EXPECT_FALSE(t.skew().slider);
+  EXPECT_TRUE(t.m.movable_arr.empty());
+  EXPECT_EQ(t.m.bd_arr.size(), entries + 1);
+
+  t.makeText(QStringLiteral("back"));
+  t.open();
+  t.label("blurX_myText");
+  ASSERT_TRUE(t.skew().slider);
+  t.app.backKey();
+  EXPECT_FALSE(t.skew().panelOpen());
+  EXPECT_FALSE(t.skew().slider);
+  EXPECT_EQ(t.m.closePanel, QString());
+  EXPECT_EQ(t.m.movable_arr.size(), 1u) << "closing keeps the object";
+}
+
+}  // namespace
