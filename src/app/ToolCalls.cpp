@@ -1,10 +1,12 @@
 #include "app/ToolCalls.h"
 
 #include "app/Main.h"
+#include "app/tools/Blur.h"
 #include "app/tools/EffectTool.h"
 #include "app/tools/Skew.h"
 #include "app/tools/halo.h"
 #include "app/tools/Letter.h"
+#include "app/tools/Mosaic.h"
 #include "app/tools/Pen1.h"
 #include "app/tools/Pen2.h"
 #include "app/tools/Resize.h"
@@ -54,6 +56,8 @@ bool closeTextOverlay(Main& mc) {
 }
 void closePanelOf(Main& mc, int tool) {
   if (tool == 16 && mc.tool16) mc.tool16->remove1();
+  if (tool == 32 && mc.tool32) mc.tool32->remove1();
+  if (tool == 51 && mc.tool51) mc.tool51->remove1();
   if (EffectTool* effect = effectToolOf(mc, tool)) effect->remove1();
   if (tool == Skew::kNumber && mc.tool20) mc.tool20->remove1();
   if (tool == halo::kNumber && mc.tool50) mc.tool50->remove1();
