@@ -248,10 +248,20 @@ void Main::status(const QString& text) {
 
 std::uint32_t Main::statusColor() const { return a_txt ? a_txt->defaultTextFormat().color : 0; }
 
+QSizeF Main::shownPictureSize() const {
+  if (!parent_sp) return {};
+  if (base_bitmap && base_bitmap->parent() == parent_sp && base_bitmap->raster()) {
+    const QRectF b = base_bitmap->getBounds(this);
+    return b.size();
+  }
+  return {parent_sp->width(), parent_sp->height()};
+}
+
 void Main::placePicture(double cy) {
   if (!parent_sp) return;
-  const double w = parent_sp->width();
-  const double h = parent_sp->height();
+  const QSizeF shown = shownPictureSize();
+  const double w = shown.width();
+  const double h = shown.height();
   const double r = std::round(parent_sp->rotation());
   if (r == 0) {
     parent_sp->setPosition(360 - w / 2, cy - h / 2);

@@ -9,6 +9,7 @@
 // built yet; whoever builds one deletes its empty body there.
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -270,6 +271,9 @@ class Main : public stage::Node {
   std::uint32_t statusColor() const;
   // Centres the picture container on (360, cy) by its rotation.
   void placePicture(double cy = 475);
+  // The picture's size as shown: the layers' bounds in the root's space. A tool's overlay in
+  // the container (the crop frame) does not count, so it never moves or resizes the picture.
+  QSizeF shownPictureSize() const;
   // Whether a picture of this decoded size gives layers within the bitmap limits.
   static bool pictureSizeAllowed(int width, int height);
 

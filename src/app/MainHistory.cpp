@@ -55,8 +55,8 @@ void Main::bake(const std::function<stage::Matrix(const stage::Raster&)>& drawMa
   const double turned = std::round(parent_sp->rotation());
   const bool quarter = turned == 90 || turned == -90;
   if (quarter) parent_sp->setRotation(0);
-  const double W = std::floor(parent_sp->width());
-  const double H = std::floor(parent_sp->height());
+  const double W = std::floor(shownPictureSize().width());
+  const double H = std::floor(shownPictureSize().height());
   if (!stage::Raster::sizeAllowed(static_cast<long long>(W), static_cast<long long>(H))) {
     // Beyond the bitmap limits: the bake does nothing.
     if (quarter) parent_sp->setRotation(turned);
@@ -94,7 +94,7 @@ void Main::preBitmapData() {
     const double turned = std::round(parent_sp->rotation());
     const bool quarter = turned == 90 || turned == -90;
     if (quarter) parent_sp->setRotation(0);
-    W = std::floor(parent_sp->width());
+    W = std::floor(shownPictureSize().width());
     if (quarter) parent_sp->setRotation(turned);
   }
   bake([W](const stage::Raster& layer) {
@@ -108,8 +108,8 @@ void Main::preBitmapData1(double oldWidth, double oldHeight) {
   const double turned = std::round(parent_sp->rotation());
   const bool quarter = turned == 90 || turned == -90;
   if (quarter) parent_sp->setRotation(0);
-  const double W = std::floor(parent_sp->width());
-  const double H = std::floor(parent_sp->height());
+  const double W = std::floor(shownPictureSize().width());
+  const double H = std::floor(shownPictureSize().height());
   if (quarter) parent_sp->setRotation(turned);
   bake([=](const stage::Raster&) { return stage::Matrix::scaling(W / oldWidth, H / oldHeight); });
 }

@@ -211,6 +211,7 @@ void Main::touchBegin(stage::Event& e) {
       startDrag(*this, obj);
     }
   }
+  if (kind != QLatin1String("16")) toolcalls::effectSelectionChanged(*this, closePanel.toInt());
 }
 
 void Main::touchEnd(stage::Event& e) {

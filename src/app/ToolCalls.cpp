@@ -3,8 +3,12 @@
 #include "app/Main.h"
 #include "app/tools/Ballon.h"
 #include "app/tools/Ballon1.h"
+#include "app/tools/Blur.h"
+#include "app/tools/EffectTool.h"
 #include "app/tools/Skew.h"
+#include "app/tools/halo.h"
 #include "app/tools/Letter.h"
+#include "app/tools/Mosaic.h"
 #include "app/tools/Pen1.h"
 #include "app/tools/Pen2.h"
 #include "app/tools/Resize.h"
@@ -22,7 +26,12 @@ void textChangeToggle(Main& mc, stage::Node& field, const QString& boxFlag) {
   auto* letters = dynamic_cast<stage::TextField*>(&field);
   mc.tool16->changeToggle(letters && letters->vertical(), boxFlag);
 }
-void effectChangeToggle(Main&, int, const QString&) {}
+void effectChangeToggle(Main& mc, int tool, const QString& boxFlag) {
+  if (EffectTool* effect = effectToolOf(mc, tool)) effect->changeToggle(boxFlag);
+}
+void effectSelectionChanged(Main& mc, int tool) {
+  if (EffectTool* effect = effectToolOf(mc, tool)) effect->selectionChanged();
+}
 void textChangeFont(Main& mc) {
   if (mc.tool16) mc.tool16->changeFont();
 }
@@ -61,7 +70,11 @@ bool closeTextOverlay(Main& mc) {
 }
 void closePanelOf(Main& mc, int tool) {
   if (tool == 16 && mc.tool16) mc.tool16->remove1();
+  if (tool == 32 && mc.tool32) mc.tool32->remove1();
+  if (tool == 51 && mc.tool51) mc.tool51->remove1();
+  if (EffectTool* effect = effectToolOf(mc, tool)) effect->remove1();
   if (tool == Skew::kNumber && mc.tool20) mc.tool20->remove1();
+  if (tool == halo::kNumber && mc.tool50) mc.tool50->remove1();
   if (tool == 8 && mc.tool8) mc.tool8->remove1();
   if (tool == 39 && mc.tool39) mc.tool39->remove1();
   if (tool == 35 && mc.tool35) mc.tool35->remove1();

@@ -20,6 +20,9 @@ bool textBoxOn(Main& mc);
 void textChangeToggle(Main& mc, stage::Node& field, const QString& boxFlag);
 // The box switch of the open effect tool (22, 24 to 28) follows a touched text.
 void effectChangeToggle(Main& mc, int tool, const QString& boxFlag);
+// The open effect tool follows a touched object that is no text (texts go through
+// effectChangeToggle).
+void effectSelectionChanged(Main& mc, int tool);
 // The text tool restyles the selected text with the current text style.
 void textChangeFont(Main& mc);
 // The settings service's sample text field, styled with the current text style.

@@ -346,3 +346,60 @@ TEST_F(Crop, ClosingWithoutOkLeavesThePictureAndItsHistory) {
   }
   EXPECT_NE(m().parent_sp, nullptr) << "the back key closed the panel, not the editing screen";
 }
+
+TEST_F(Crop, AFrameStickingOutDoesNotMoveOrResizeThePicture) {
+  open();
+  drag(kBody, -300, 0);  // 60 px off the photo's left edge
+  ASSERT_DOUBLE_EQ(tool().sp->x(), -60);
+  // Turned by the mode panel: centred by the picture alone.
+  app.tap(QStringLiteral("switch_mc/srcRotateR_btn"));
+  ASSERT_DOUBLE_EQ(m().parent_sp->rotation(), 90);
+  EXPECT_DOUBLE_EQ(m().parent_sp->x(), 360 + 480);
+  EXPECT_DOUBLE_EQ(m().parent_sp->y(), 640 - 360);
+  app.tap(QStringLiteral("switch_mc/srcRotateR_btn"));
+  app.tap(QStringLiteral("switch_mc/srcRotateR_btn"));
+  app.tap(QStringLiteral("switch_mc/srcRotateR_btn"));
+  ASSERT_DOUBLE_EQ(m().parent_sp->rotation(), 0);
+  // Zoomed and baked: the layers take the picture's zoomed size, not the frame's overhang.
+  m().parent_sp->setScaleX(2);
+  m().parent_sp->setScaleY(2);
+  m().preBitmapData();
+  EXPECT_EQ(m().base_bitmap->raster()->width(), 1440);
+  EXPECT_EQ(m().base_bitmap->raster()->height(), 1920);
+  EXPECT_DOUBLE_EQ(m().parent_sp->x(), 360 - 720);
+  // The frame still cuts the picture's own pixels under it.
+  const auto r = tool().cropRect();
+  ASSERT_TRUE(r);
+  const QImage zoomed = m().base_bitmap->raster()->image().copy();
+  tapPanel(QStringLiteral("paste_btn"));
+  EXPECT_EQ(photo(60, 10), zoomed.pixel(0, r->y() + 10));
+  EXPECT_EQ(photo(10, 10) >> 24, 0u);
+}
+
+TEST_F(Crop, TakenOffTheLaneItLeavesAnotherToolsMark) {
+  m().closePanel = QStringLiteral("4");  // the share tool marks itself without a panel
+  const QPointF button = app.centreOf(tool().tool_mc);
+  app.longPress(button.x(), button.y());
+  EXPECT_FALSE(m().tool35);
+  EXPECT_EQ(m().closePanel, QStringLiteral("4"));
+}
+
+// The panel's readouts hold a long size without running into the buttons, and no two
+// controls overlap.
+TEST_F(Crop, PanelControlsFitAndStandApart) {
+  open();
+  tool().x_txt->setText(QStringLiteral("W：8190.99"));
+  tool().y_txt->setText(QStringLiteral("H：8190.99"));
+  for (stage::TextField* f : {tool().x_txt, tool().y_txt}) {
+    EXPECT_LE(f->textWidth() + 2 * stage::TextField::kGutter, f->width() + 0.5) << f->text().toStdString();
+    EXPECT_LE(f->textHeight(), f->height() + 0.5);
+  }
+  stage::Container* sheet = tool().panel_sp;
+  for (int i = 0; i < sheet->numChildren(); ++i) {
+    for (int j = i + 1; j < sheet->numChildren(); ++j) {
+      const QRectF a = sheet->at(i)->getBounds(sheet), b = sheet->at(j)->getBounds(sheet);
+      EXPECT_FALSE(a.intersects(b)) << sheet->at(i)->name().toStdString() << " / " << sheet->at(j)->name().toStdString();
+    }
+    EXPECT_TRUE(QRectF(-3, -3, 726, 386).contains(sheet->at(i)->getBounds(sheet))) << sheet->at(i)->name().toStdString();
+  }
+}

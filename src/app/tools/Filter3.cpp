@@ -2,7 +2,26 @@
 
 #include "app/Main.h"
 
-Filter3::Filter3(Main* root, std::unique_ptr<stage::Clip> button)
-    : Tools(root, named(std::move(button), kNumber)) {}
+Filter3::Filter3(Main* root, std::unique_ptr<stage::Clip> button) : EffectTool(root, std::move(button), profile()) {}
 
-void Filter3::exe() { Tools::exe(); }
+stage::GlowFilter* Filter3::glow_filter() const { return dynamic_cast<stage::GlowFilter*>(lettersFilter()); }
+stage::GlowFilter* Filter3::glow_bg_filter() const { return dynamic_cast<stage::GlowFilter*>(wholeFilter()); }
+
+EffectTool::Profile Filter3::profile() {
+  Profile p;
+  p.number = kNumber;
+  p.makeLetters = [] {
+    auto glow = std::make_unique<stage::GlowFilter>();
+    glow->knockout = true;  // only the glow of the letters shows
+    return glow;
+  };
+  p.makeWhole = [] { return std::make_unique<stage::GlowFilter>(); };
+  p.labels = {{QStringLiteral("transparent"), QStringLiteral("alpha_myText"), QStringLiteral("font_alpha")}, {QStringLiteral("width"), QStringLiteral("blurX_myText"), QStringLiteral("blurX")}, {QStringLiteral("height"), QStringLiteral("blurY_myText"), QStringLiteral("blurY")}};
+  p.refusal = QStringLiteral("テキストを作成し\t選択してください");
+  p.refusalColor = 0xFF0000;
+  p.notice = QStringLiteral("警告！\u3000テキストを選択していません");
+  p.noticeSize = 48;
+  p.noticeFamily = QStringLiteral("Vera");
+  p.shapeStatusColor = 0x555555;
+  return p;
+}

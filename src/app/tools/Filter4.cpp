@@ -2,7 +2,26 @@
 
 #include "app/Main.h"
 
-Filter4::Filter4(Main* root, std::unique_ptr<stage::Clip> button)
-    : Tools(root, named(std::move(button), kNumber)) {}
+Filter4::Filter4(Main* root, std::unique_ptr<stage::Clip> button) : EffectTool(root, std::move(button), profile()) {}
 
-void Filter4::exe() { Tools::exe(); }
+stage::BevelFilter* Filter4::bevel_filter() const { return dynamic_cast<stage::BevelFilter*>(lettersFilter()); }
+stage::BevelFilter* Filter4::bevel_bg_filter() const { return dynamic_cast<stage::BevelFilter*>(wholeFilter()); }
+
+EffectTool::Profile Filter4::profile() {
+  Profile p;
+  p.number = kNumber;
+  p.makeLetters = [] {
+    auto bevel = std::make_unique<stage::BevelFilter>();
+    bevel->type = stage::EffectType::Outer;
+    return bevel;
+  };
+  p.makeWhole = [] { return std::make_unique<stage::BevelFilter>(); };
+  p.labels = {{QStringLiteral("transparent"), QStringLiteral("alpha_myText"), QStringLiteral("font_alpha")}, {QStringLiteral("width"), QStringLiteral("blurX_myText"), QStringLiteral("blurX")}, {QStringLiteral("height"), QStringLiteral("blurY_myText"), QStringLiteral("blurY")}, {QStringLiteral("angle"), QStringLiteral("angle_myText"), QStringLiteral("angle")}, {QStringLiteral("distance"), QStringLiteral("distance_myText"), QStringLiteral("distance")}};
+  p.color = ColorControl::LightAndShadow;
+  p.refusal = QStringLiteral("Please choose text");
+  p.refusalColor = 0xFF0000;
+  p.notice = QStringLiteral("notice!  Please choose text");
+  p.noticeFamily = QStringLiteral("Vera");
+  p.shapeStatusColor = 0x333333;
+  return p;
+}

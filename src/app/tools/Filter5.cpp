@@ -2,7 +2,23 @@
 
 #include "app/Main.h"
 
-Filter5::Filter5(Main* root, std::unique_ptr<stage::Clip> button)
-    : Tools(root, named(std::move(button), kNumber)) {}
+Filter5::Filter5(Main* root, std::unique_ptr<stage::Clip> button) : EffectTool(root, std::move(button), profile()) {}
 
-void Filter5::exe() { Tools::exe(); }
+stage::GlowFilter* Filter5::glow_filter() const { return dynamic_cast<stage::GlowFilter*>(lettersFilter()); }
+stage::GlowFilter* Filter5::glow_bg_filter() const { return dynamic_cast<stage::GlowFilter*>(wholeFilter()); }
+
+EffectTool::Profile Filter5::profile() {
+  Profile p;
+  p.number = kNumber;
+  p.makeLetters = [] {
+    auto glow = std::make_unique<stage::GlowFilter>();
+    glow->strength = 255;  // a hard rim
+    return glow;
+  };
+  p.makeWhole = [] { return std::make_unique<stage::GlowFilter>(); };
+  p.labels = {{QStringLiteral("width"), QStringLiteral("blurX_myText"), QStringLiteral("blurX")}, {QStringLiteral("height"), QStringLiteral("blurY_myText"), QStringLiteral("blurY")}, {QStringLiteral("transparency"), QStringLiteral("alpha_myText"), QStringLiteral("font_alpha")}};
+  p.refusal = QStringLiteral("notice!  Please choose text");
+  p.notice = QStringLiteral("notice!  Please choose text");
+  p.noticeFamily = QStringLiteral("Vera");
+  return p;
+}

@@ -172,6 +172,10 @@ void Resize::resize() {
   mc->preBitmapData1(oldWidth, oldHeight);
 }
 
+void Resize::remove() {
+  if (panel_sp) remove1();
+}
+
 void Resize::remove1() {
   if (!panel_sp) {
     if (mc && mc->closePanel == QLatin1String("38")) mc->closePanel.clear();

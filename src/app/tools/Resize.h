@@ -42,7 +42,8 @@ class Resize : public Tools {
   void changeWidth();
   void changeHeight();
   void remove1();
-  void remove() override { remove1(); }
+  // Taken off the lane: an open panel goes with it.
+  void remove() override;
 
   // A field's text read as a whole number: its leading digits; none without any.
   static std::optional<long long> leadingNumber(const QString& text);

@@ -53,7 +53,8 @@ class Trimming : public Tools {
   void down(stage::Event& e);
   void up(stage::Event& e);
   void remove1();
-  void remove() override { remove1(); }
+  // Taken off the lane: an open frame and panel go with it.
+  void remove() override;
 
   // The part of the picture "OK" would cut out, in picture pixels: the frame's rectangle
   // corner with the frame's bounds as its size; none while closed or when the frame shows
