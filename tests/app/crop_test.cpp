@@ -383,3 +383,23 @@ TEST_F(Crop, TakenOffTheLaneItLeavesAnotherToolsMark) {
   EXPECT_FALSE(m().tool35);
   EXPECT_EQ(m().closePanel, QStringLiteral("4"));
 }
+
+// The panel's readouts hold a long size without running into the buttons, and no two
+// controls overlap.
+TEST_F(Crop, PanelControlsFitAndStandApart) {
+  open();
+  tool().x_txt->setText(QStringLiteral("W：8190.99"));
+  tool().y_txt->setText(QStringLiteral("H：8190.99"));
+  for (stage::TextField* f : {tool().x_txt, tool().y_txt}) {
+    EXPECT_LE(f->textWidth() + 2 * stage::TextField::kGutter, f->width() + 0.5) << f->text().toStdString();
+    EXPECT_LE(f->textHeight(), f->height() + 0.5);
+  }
+  stage::Container* sheet = tool().panel_sp;
+  for (int i = 0; i < sheet->numChildren(); ++i) {
+    for (int j = i + 1; j < sheet->numChildren(); ++j) {
+      const QRectF a = sheet->at(i)->getBounds(sheet), b = sheet->at(j)->getBounds(sheet);
+      EXPECT_FALSE(a.intersects(b)) << sheet->at(i)->name().toStdString() << " / " << sheet->at(j)->name().toStdString();
+    }
+    EXPECT_TRUE(QRectF(-3, -3, 726, 386).contains(sheet->at(i)->getBounds(sheet))) << sheet->at(i)->name().toStdString();
+  }
+}

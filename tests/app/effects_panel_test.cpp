@@ -1,20 +1,53 @@
-// The effect panels: their controls, the opening with and without a usable selection, and
-// closing by the close square and the back key.
+// The effect panels' layout: every control inside the sheet and above the slider's band,
+// captions within their plates, and no two controls over each other.
 #include <gtest/gtest.h>
 
-#include "effects_fixture.h"
+#include <vector>
 
-TEST(EffectPanel, Look) {
-  EffectApp e;
-  e.text(QStringLiteral("Effects"), true);
+#include "app/tools/Text.h"
+#include "effects_fixture.h"
+#include "stage/kit/PushButton.h"
+#include "stage/kit/RadioButton.h"
+#include "stage/kit/RadioGroup.h"
+#include "stage/text/TextField.h"
+
+TEST(EffectPanel, ControlsFitTheSheetAndDoNotOverlap) {
   for (int n : {22, 24, 25, 26, 27}) {
+    SCOPED_TRACE(n);
+    EffectApp e;
+    e.text(QStringLiteral("Look"), true);
     EffectTool& t = e.open(n);
-    e.choose(t, t.profile().labels.back().key);
-    e.app.render().save(QStringLiteral("/tmp/effects/panel-%1.png").arg(n));
-    t.remove1();
+    stage::Node* sheet = t.panel_sp;
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->name(), QStringLiteral("panel_le"));
+    EXPECT_EQ(sheet->y(), 900);
+    EXPECT_EQ(t.remove_btn->getBounds(sheet), QRectF(-2.5, -2.5, 85, 85));
+    EXPECT_EQ(t.paste_btn->label(), QStringLiteral("paste"));
+
+    std::vector<std::pair<QString, QRectF>> boxes;
+    boxes.emplace_back("remove_btn", t.remove_btn->getBounds(sheet));
+    boxes.emplace_back("paste_btn", t.paste_btn->getBounds(sheet));
+    boxes.emplace_back("toggle7_btn", t.toggle7_btn->getBounds(sheet));
+    if (t.toggle_btn) boxes.emplace_back("toggle_btn", t.toggle_btn->getBounds(sheet));
+    if (t.hide_shape) {
+      boxes.emplace_back("hide_shape", t.hide_shape->getBounds(sheet));
+      for (stage::RadioButton* b : t.colorGrp->buttons()) boxes.emplace_back(b->label(), b->getBounds(sheet));
+    } else if (stage::Node* cp = e.settings().cp1) {
+      boxes.emplace_back("cp1", cp->getBounds(sheet));
+      boxes.emplace_back("color_txt", sheet->byName(QStringLiteral("color_txt"))->getBounds(sheet));
+    }
+    for (const auto& [key, label] : t.labels) {
+      const QRectF plate = label->shape->getBounds(sheet);
+      boxes.emplace_back(key, plate);
+      EXPECT_LE(label->tf->textWidth(), plate.width()) << key.toStdString();
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const QRectF& a = boxes[i].second;
+      EXPECT_TRUE(QRectF(-3, -3, 726, 300).contains(a)) << boxes[i].first.toStdString();
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        EXPECT_FALSE(a.intersects(boxes[j].second))
+            << boxes[i].first.toStdString() << " over " << boxes[j].first.toStdString();
+      }
+    }
   }
-  e.m.currentSP = nullptr;
-  EffectTool& t = e.open(24);
-  e.app.render().save(QStringLiteral("/tmp/effects/panel-24-none.png"));
-  t.remove1();
 }

@@ -253,4 +253,26 @@ TEST(Pen, BackKeyClosesThePaletteFirstThenThePanel) {
   EXPECT_NE(p.m.parent_sp, nullptr) << "the back key stops at the panel";
 }
 
+// Every caption on the two pen panels fits its own field, so none is cut off.
+TEST(Pen, CaptionsFitTheirFields) {
+  PenApp p;
+  int checked = 0;
+  auto checkSheet = [&](stage::Container* sheet) {
+    ASSERT_NE(sheet, nullptr);
+    for (int i = 0; i < sheet->numChildren(); ++i) {
+      auto* field = dynamic_cast<stage::TextField*>(sheet->at(i));
+      if (!field || field->text().isEmpty()) continue;
+      EXPECT_LE(field->textWidth() + 2 * stage::TextField::kGutter, field->width() + 0.5) << field->text().toStdString();
+      EXPECT_LE(field->textHeight(), field->height() + 0.5) << field->text().toStdString();
+      ++checked;
+    }
+  };
+  p.openPen();
+  checkSheet(p.m.tool8->sheet());
+  p.m.tool8->remove1();
+  p.openDrawingPen();
+  checkSheet(p.m.tool39->sheet());
+  EXPECT_EQ(checked, 6);
+}
+
 }  // namespace

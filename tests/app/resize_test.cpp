@@ -206,3 +206,21 @@ TEST_F(ResizeTool, ATurnedPictureTakesTheSizeAsShown) {
   EXPECT_NEAR(m().parent_sp->width(), 480, 1e-9);
   EXPECT_NEAR(m().parent_sp->height(), 360, 1e-9);
 }
+
+// Four digits fit the number fields, the labels fit theirs, and no two controls overlap.
+TEST_F(ResizeTool, PanelControlsFitAndStandApart) {
+  open();
+  tool().x_txt->setText(QStringLiteral("8888"));
+  tool().y_txt->setText(QStringLiteral("8888"));
+  for (stage::TextField* f : {tool().x_txt, tool().y_txt, tool().x1_txt, tool().y1_txt}) {
+    EXPECT_LE(f->textWidth() + 2 * stage::TextField::kGutter, f->width() + 0.5) << f->text().toStdString();
+    EXPECT_LE(f->textHeight(), f->height() + 0.5) << f->text().toStdString();
+  }
+  stage::Container* sheet = tool().panel_sp;
+  for (int i = 0; i < sheet->numChildren(); ++i) {
+    for (int j = i + 1; j < sheet->numChildren(); ++j) {
+      const QRectF a = sheet->at(i)->getBounds(sheet), b = sheet->at(j)->getBounds(sheet);
+      EXPECT_FALSE(a.intersects(b)) << sheet->at(i)->name().toStdString() << " / " << sheet->at(j)->name().toStdString();
+    }
+  }
+}

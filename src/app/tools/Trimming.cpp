@@ -36,10 +36,10 @@ QString sizeText(double v) { return QString::number(std::round(v * 100) / 100); 
 std::unique_ptr<stage::TextField> readout(const QString& name, double x, double y) {
   auto t = std::make_unique<stage::TextField>(name);
   t->setPosition(x, y);
-  t->setSize(230, 70);
+  t->setSize(255, 70);
   t->setSelectable(false);
   stage::TextFormat f;
-  f.fontSize = 44;
+  f.fontSize = 40;
   f.color = 0x333333;
   f.align = stage::TextAlign::Left;
   t->setDefaultTextFormat(f);
@@ -49,7 +49,7 @@ std::unique_ptr<stage::TextField> readout(const QString& name, double x, double 
 
 std::unique_ptr<stage::PushButton> sign(const QString& name, const QString& text, double x, double y) {
   auto b = captionButton(name, text, 64);
-  b->setSize(120, 100);
+  b->setSize(110, 100);
   b->setPosition(x, y);
   return b;
 }
@@ -106,15 +106,15 @@ void Trimming::panel() {
   panel_sp = panel_->sheet();
   remove_btn = panel_->closeButton();
   // Two rows, width over height: readout, "－", "＋"; "OK" beside both rows.
-  x_txt = panel_sp->add(readout(QStringLiteral("x_txt"), 110, 85));
-  subtract_btn = panel_sp->add(sign(QStringLiteral("subtract_btn"), QStringLiteral("－"), 340, 70));
-  add_btn = panel_sp->add(sign(QStringLiteral("add_btn"), QStringLiteral("＋"), 475, 70));
-  y_txt = panel_sp->add(readout(QStringLiteral("y_txt"), 110, 220));
-  subtract1_btn = panel_sp->add(sign(QStringLiteral("subtract1_btn"), QStringLiteral("－"), 340, 205));
-  add1_btn = panel_sp->add(sign(QStringLiteral("add1_btn"), QStringLiteral("＋"), 475, 205));
+  x_txt = panel_sp->add(readout(QStringLiteral("x_txt"), 88, 85));
+  subtract_btn = panel_sp->add(sign(QStringLiteral("subtract_btn"), QStringLiteral("－"), 350, 70));
+  add_btn = panel_sp->add(sign(QStringLiteral("add_btn"), QStringLiteral("＋"), 472, 70));
+  y_txt = panel_sp->add(readout(QStringLiteral("y_txt"), 88, 220));
+  subtract1_btn = panel_sp->add(sign(QStringLiteral("subtract1_btn"), QStringLiteral("－"), 350, 205));
+  add1_btn = panel_sp->add(sign(QStringLiteral("add1_btn"), QStringLiteral("＋"), 472, 205));
   auto ok = captionButton(QStringLiteral("paste_btn"), QStringLiteral("OK"), 48);
-  ok->setSize(100, 235);
-  ok->setPosition(610, 70);
+  ok->setSize(115, 235);
+  ok->setPosition(596, 70);
   paste_btn = panel_sp->add(std::move(ok));
   showReadouts();
 }

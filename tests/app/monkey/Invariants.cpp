@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/Main.h"
+#include "app/tools/Mosaic.h"
 #include "app/tools/Trimming.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
@@ -59,7 +60,10 @@ void checkPicture(Main& m, QStringList& out) {
   // While the crop panel is open its frame lies in the container, above the two layers.
   const bool cropping = m.closePanel == QLatin1String("35") && m.tool35 && m.tool35->sp &&
                         m.parent_sp->numChildren() == 3 && m.parent_sp->at(2) == m.tool35->sp;
-  if (m.parent_sp->numChildren() != (cropping ? 3 : 2) || m.parent_sp->at(0) != m.base_bitmap ||
+  // While its panel is open, the mosaic brush's cursor lies there too.
+  const bool cursor = m.tool32 && m.tool32->sample_sp && m.parent_sp->numChildren() == 3 &&
+                      m.parent_sp->at(2) == m.tool32->sample_sp;
+  if (m.parent_sp->numChildren() != (cropping || cursor ? 3 : 2) || m.parent_sp->at(0) != m.base_bitmap ||
       m.parent_sp->at(1) != m.bitmap) {
     out << QStringLiteral("the picture container does not hold exactly the photo and drawing layers");
     return;

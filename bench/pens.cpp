@@ -1,0 +1,100 @@
+// The pens' and the eraser's costs: a pen panel opened, one stroke drawn and the panel
+// closed (its strokes burnt into the drawing layer with their history entry), and one
+// eraser stroke cleared from the drawing layer with its own entry.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTransform>
+
+#include "MainOnStage.h"
+#include "app/tools/Erase.h"
+#include "app/tools/Pen1.h"
+#include "app/tools/Pen2.h"
+
+namespace {
+
+void settle() {
+  for (int i = 0; i < 20; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+struct Drawing : MainOnStage {
+  std::int64_t t = 0;
+
+  Drawing() {
+    for (auto p : {platform::Permission::Camera, platform::Permission::CameraRoll, platform::Permission::Storage})
+      platform.fakePermissions.setStatus(p, platform::PermissionStatus::Granted);
+    settle();
+    QImage picture(720, 960, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(qRgb(90, 140, 200));
+    platform.decoder->picture = picture;
+    platform.cameraRoll->browseResult = platform::fake::FakePlatform::pickedBytes("picture");
+    const QPointF button =
+        main->byName(QStringLiteral("start_sp"))->byName(QStringLiteral("cameraRoll_btn"))->getBounds(nullptr).center();
+    input.pointerDown(0, button, t);
+    input.pointerUp(0, button, t += 50);
+    settle();
+    for (int n : {5, 8, 39}) {
+      if (!main->toolAt(n)) main->toolSelect(n);
+    }
+  }
+
+  // A diagonal stroke of 100 moves across the picture, clear of the mode panel (which
+  // lies over the eraser's surface).
+  void stroke() {
+    input.pointerDown(0, QPointF(60, 200), t += 16);
+    for (int i = 1; i <= 100; ++i) input.pointerMove(0, QPointF(60 + 6 * i, 200 + 6.4 * i), t += 16);
+    input.pointerUp(0, QPointF(660, 840), t += 16);
+  }
+};
+
+void penCloseBurnIn(benchmark::State& state) {
+  Drawing d;
+  for (auto _ : state) {
+    d.main->tool8->exe();
+    d.stroke();
+    d.main->tool8->remove1();
+    benchmark::DoNotOptimize(d.main->bd_cnt);
+    state.PauseTiming();
+    // The history is kept short so every round commits over the same picture.
+    d.main->displayBitmap(-1);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(penCloseBurnIn)->Name("Pens/pen_open_stroke_close")->Unit(benchmark::kMillisecond);
+
+void drawingPenClose(benchmark::State& state) {
+  Drawing d;
+  for (auto _ : state) {
+    d.main->tool39->exe();
+    d.stroke();
+    d.main->tool39->remove1();
+    state.PauseTiming();
+    d.main->removeMC();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(drawingPenClose)->Name("Pens/drawing_pen_open_stroke_close")->Unit(benchmark::kMillisecond);
+
+void eraserStroke(benchmark::State& state) {
+  Drawing d;
+  d.main->tool5->exe();
+  for (auto _ : state) {
+    const int before = d.main->bd_cnt;
+    d.stroke();
+    if (!d.main->erase_bl || d.main->bd_cnt != before + 1) {
+      state.SkipWithError("the stroke was not one eraser commit");
+      break;
+    }
+    benchmark::DoNotOptimize(d.main->bd_cnt);
+    state.PauseTiming();
+    d.main->displayBitmap(-1);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(eraserStroke)->Name("Pens/eraser_stroke")->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,233 @@
+// The blur brush: its panel over the stroke surface, its sliders and sample, undo and redo
+// through the strokes and the picture history, and the apply into the drawing layer.
+#include <gtest/gtest.h>
+
+#include "app/StrokeSurface.h"
+#include "app/brushes_fixture.h"
+#include "stage/kit/RadioButton.h"
+#include "stage/kit/RadioGroup.h"
+
+namespace {
+
+class BlurTest : public ::testing::Test {
+ protected:
+  void open() {
+    app.app.tap(QStringLiteral("lane/51"));
+    ASSERT_NE(m.tool51->panel_sp, nullptr);
+  }
+  void control(const QString& name) { app.app.tap(QStringLiteral("panel_le/") + name); }
+  void stroke(QPointF from, QPointF to) {
+    app.app.press(from.x(), from.y());
+    app.app.move((from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
+    app.app.release(to.x(), to.y());
+  }
+  bool drawingEmpty() {
+    const QImage& img = app.drawing().image();
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (qAlpha(img.pixel(x, y)) != 0) return false;
+    return true;
+  }
+  BrushApp app;
+  Main& m = app.m;
+};
+
+TEST_F(BlurTest, OpensOverAFreshStrokeSurfaceAndClosesOnTheSquareOrTheBackKey) {
+  m.penWidth = 7;
+  open();
+  Blur& t = app.blur();
+  EXPECT_EQ(m.closePanel, "51");
+  EXPECT_EQ(m.oldTool, "write2");
+  EXPECT_EQ(t.penWidth, 20);
+  EXPECT_EQ(m.penWidth, 20);
+  stage::Container* sheet = t.panel_sp;
+  EXPECT_EQ(sheet->name(), "panel_le");
+  EXPECT_DOUBLE_EQ(sheet->y(), 950);
+  ASSERT_NE(m.same_sp, nullptr);
+  EXPECT_EQ(m.at(m.numChildren() - 1), sheet);  // over the surface
+  EXPECT_LT(m.indexOf(m.same_sp), m.indexOf(sheet));
+  for (const char* name : {"remove_btn", "undo_btn", "redo_btn", "paste_btn", "blurX", "blurY", "touch_btn",
+                           "size_btn"})
+    EXPECT_NE(sheet->byName(QLatin1String(name)), nullptr) << name;
+  ASSERT_EQ(t.group()->buttons().size(), 4u);
+  EXPECT_EQ(t.group()->buttons()[0]->label(), QString::fromUtf8("ぼかし\u3000横"));
+  EXPECT_EQ(t.group()->buttons()[1]->label(), QString::fromUtf8("ぼかし\u3000縦"));
+  EXPECT_EQ(t.group()->buttons()[2]->label(), QString::fromUtf8("タッチ"));
+  EXPECT_EQ(t.group()->buttons()[3]->label(), QString::fromUtf8("サイズ"));
+  ASSERT_NE(t.sample(), nullptr);
+  EXPECT_TRUE(t.sample()->filters().empty());  // unblurred until a slider is let go
+  EXPECT_NEAR(t.sample()->graphics().bounds().width(), 43, 0.01);  // radius 20 and its outline
+
+  // Strokes drawn and not applied are dropped with the panel.
+  stroke({200, 300}, {400, 350});
+  EXPECT_EQ(m.write_cnt, 1);
+  control(QStringLiteral("size_btn"));
+  ASSERT_NE(t.slider(), nullptr);
+  m.penWidth = 33;
+  control(QStringLiteral("remove_btn"));
+  EXPECT_EQ(t.panel_sp, nullptr);
+  EXPECT_EQ(t.slider(), nullptr);
+  EXPECT_EQ(m.same_sp, nullptr);
+  EXPECT_EQ(m.closePanel, "");
+  EXPECT_EQ(m.oldTool, "else");
+  EXPECT_EQ(m.penWidth, 20);
+  EXPECT_EQ(m.bd_cnt, 0);
+  EXPECT_TRUE(drawingEmpty());
+  EXPECT_EQ(m.byName(QStringLiteral("panel_le")), nullptr);
+
+  open();
+  app.app.backKey();
+  EXPECT_EQ(t.panel_sp, nullptr);
+  EXPECT_EQ(m.same_sp, nullptr);
+  EXPECT_EQ(m.closePanel, "");
+  EXPECT_NE(m.parent_sp, nullptr);
+}
+
+TEST_F(BlurTest, EachSliderStartsAtItsValueAndSetsAmountsWidthOrOffset) {
+  open();
+  Blur& t = app.blur();
+  struct Case {
+    const char* control;
+    double knob, to;
+    double blurX, blurY, width, offset;
+  };
+  const double right = (650 - 199) / 45.0 * 3, left = (200 - 199) / 45.0 * 3;
+  const Case cases[] = {
+      {"blurX", 650, 650, right, 30, 20, 0},     // unmoved at the right end: about 30.07
+      {"blurX", right * 15 + 200, 200, left, 30, 20, 0},  // the left end: about 0.07
+      {"blurY", 650, 425, left, (425 - 199) / 45.0 * 3, 20, 0},
+      {"size_btn", 300, 300, left, (425 - 199) / 45.0 * 3, 20, 0},
+      {"size_btn", 300, 500, left, (425 - 199) / 45.0 * 3, 60, 0},
+      {"touch_btn", 267.5, 267.5, left, (425 - 199) / 45.0 * 3, 60, 30},  // unmoved: 30
+      {"touch_btn", 267.5, 650, left, (425 - 199) / 45.0 * 3, 60, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    control(QLatin1String(c.control));
+    ASSERT_NE(t.slider(), nullptr);
+    EXPECT_NEAR(t.slider()->round_mc->x(), c.knob, 1e-9);
+    if (QLatin1String(c.control) == QLatin1String("size_btn")) {
+      EXPECT_EQ(t.slider()->round_mc->name(), "point");
+    }
+    app.slide(*t.slider(), c.to);
+    EXPECT_NEAR(t.blurX, c.blurX, 1e-9);
+    EXPECT_NEAR(t.blurY, c.blurY, 1e-9);
+    EXPECT_EQ(t.penWidth, c.width);
+    EXPECT_EQ(m.penWidth, c.width);
+    EXPECT_EQ(m.distance, c.offset);
+    if (c.offset > 0) {
+      EXPECT_EQ(app.status(), QString::fromUtf8("距離:") + QString::number(c.offset));
+    }
+    // The sample follows: width, dot and a blur of the current amounts.
+    ASSERT_EQ(t.sample()->filters().size(), 1u);
+    auto* f = dynamic_cast<const stage::BlurFilter*>(t.sample()->filters().at(0));
+    ASSERT_NE(f, nullptr);
+    EXPECT_NEAR(f->blurX, c.blurX, 1e-9);
+    EXPECT_NEAR(f->blurY, c.blurY, 1e-9);
+    const QRectF b = t.sample()->graphics().bounds();
+    EXPECT_NEAR(b.width(), 2 * c.width + 3, 0.01);
+    EXPECT_NEAR(b.bottom(), std::max(c.width + 1.5, c.offset + 10), 0.01);
+  }
+  // The amounts outlive the panel; the strokes' width is 20 again at the next opening.
+  t.remove1();
+  open();
+  EXPECT_NEAR(t.blurX, left, 1e-9);
+  EXPECT_EQ(m.penWidth, 20);
+  control(QStringLiteral("blurX"));
+  EXPECT_NEAR(t.slider()->round_mc->x(), left * 15 + 200, 1e-9);
+}
+
+TEST_F(BlurTest, UndoStepsBackThroughStrokesThenThePictureAndRedoReturnsThemInTurn) {
+  // An earlier entry in the picture history: a drawn square.
+  stage::Shape square;
+  square.graphics().beginFill(0x00FF00);
+  square.graphics().drawRect(10, 10, 20, 20);
+  square.graphics().endFill();
+  m.writaAndSave(square, stage::Matrix());
+  ASSERT_EQ(m.bd_cnt, 1);
+  open();
+  Blur& t = app.blur();
+  stroke({200, 300}, {400, 350});
+  stroke({200, 500}, {400, 550});
+  ASSERT_EQ(m.write_cnt, 2);
+  control(QStringLiteral("undo_btn"));
+  EXPECT_EQ(m.write_cnt, 1);
+  control(QStringLiteral("undo_btn"));
+  EXPECT_EQ(m.write_cnt, 0);
+  EXPECT_EQ(m.bd_cnt, 1);
+  EXPECT_EQ(t.minusDisplayBitmap, 0);
+  control(QStringLiteral("undo_btn"));  // now the picture
+  EXPECT_EQ(m.bd_cnt, 0);
+  EXPECT_EQ(t.minusDisplayBitmap, -1);
+  EXPECT_EQ(app.drawing().pixel(15, 15), 0u);
+  control(QStringLiteral("undo_btn"));  // nothing further back
+  EXPECT_EQ(t.minusDisplayBitmap, -1);
+
+  control(QStringLiteral("redo_btn"));  // the picture first
+  EXPECT_EQ(m.bd_cnt, 1);
+  EXPECT_EQ(t.minusDisplayBitmap, 0);
+  EXPECT_EQ(app.drawing().pixel(15, 15), 0xFF00FF00u);
+  EXPECT_EQ(m.write_cnt, 0);
+  control(QStringLiteral("redo_btn"));  // then the strokes
+  EXPECT_EQ(m.write_cnt, 1);
+  control(QStringLiteral("redo_btn"));
+  control(QStringLiteral("redo_btn"));
+  EXPECT_EQ(m.write_cnt, 2);
+  EXPECT_EQ(m.bd_cnt, 1);
+}
+
+TEST_F(BlurTest, TheApplyBlursThePhotoUnderTheStrokesIntoTheDrawingLayer) {
+  // A photo red at the left, blue from x 360.
+  QImage two(720, 960, QImage::Format_ARGB32_Premultiplied);
+  two.fill(qRgb(255, 0, 0));
+  for (int y = 0; y < 960; ++y)
+    for (int x = 360; x < 720; ++x) two.setPixel(x, y, qRgb(0, 0, 255));
+  BrushApp red(two);
+  red.app.tap(QStringLiteral("lane/51"));
+  Blur& t = red.blur();
+  ASSERT_NE(t.panel_sp, nullptr);
+  Main& rm = red.m;
+  // Along the photo's left edge and across the colour border.
+  red.app.press(3, 200);
+  red.app.move(3, 500);
+  red.app.release(3, 700);
+  red.app.press(300, 400);
+  red.app.move(360, 400);
+  red.app.release(420, 400);
+  ASSERT_EQ(rm.write_cnt, 2);
+  red.app.tap(QStringLiteral("panel_le/blurY"));
+  red.app.tap(QStringLiteral("panel_le/paste_btn"));
+  // The slider on show stays over the panel.
+  ASSERT_NE(t.slider(), nullptr);
+  EXPECT_EQ(rm.at(rm.numChildren() - 1), t.slider()->round_mc);
+  EXPECT_GT(rm.indexOf(t.slider()->back_mc), rm.indexOf(t.panel_sp));
+  EXPECT_EQ(rm.bd_cnt, 1);
+  ASSERT_NE(rm.same_sp, nullptr);  // drawing goes on, on a fresh surface
+  EXPECT_EQ(rm.write_cnt, 0);
+  EXPECT_EQ(rm.closePanel, "51");
+  EXPECT_LT(rm.indexOf(rm.same_sp), rm.indexOf(t.panel_sp));
+  auto at = [&](double sx, double sy) {
+    const QPointF p = rm.bitmap->globalToLocal(QPointF(sx, sy));
+    return red.drawing().pixel(int(p.x()), int(p.y()));
+  };
+  // At the edge: red only, never whitened.
+  const std::uint32_t edge = at(4, 500);
+  ASSERT_GT(edge >> 24, 0u);
+  EXPECT_GT((edge >> 16) & 0xFF, 200u);
+  EXPECT_LT((edge >> 8) & 0xFF, 30u);
+  EXPECT_LT(edge & 0xFF, 30u);
+  // Across the border: red and blue mixed, no green, no white.
+  const std::uint32_t mid = at(360, 400);
+  ASSERT_GT(mid >> 24, 0u);
+  EXPECT_GT((mid >> 16) & 0xFF, 60u);
+  EXPECT_GT(mid & 0xFF, 60u);
+  EXPECT_LT((mid >> 8) & 0xFF, 30u);
+  EXPECT_EQ(at(200, 800) >> 24, 0u);  // away from the strokes
+  // Undo now steps back through the picture history.
+  red.app.tap(QStringLiteral("panel_le/undo_btn"));
+  EXPECT_EQ(rm.bd_cnt, 0);
+  EXPECT_EQ(t.minusDisplayBitmap, -1);
+  EXPECT_EQ(at(360, 400) >> 24, 0u);
+}
+
+}  // namespace
