@@ -49,6 +49,8 @@ Blur::Blur(Main* root, std::unique_ptr<stage::Clip> button)
 
 Blur::~Blur() { slider_.reset(); }
 
+stage::Container* Blur::panel() const { return panel_ ? panel_->sheet() : nullptr; }
+
 stage::Container* Blur::sample() const { return sample_.as<stage::Container>(); }
 
 // ---------------------------------------------------------------- opening and closing
@@ -56,7 +58,7 @@ stage::Container* Blur::sample() const { return sample_.as<stage::Container>(); 
 void Blur::exe() {
   Tools::exe();
   if (!mc) return;
-  if (panel_sp) remove1();
+  if (panel()) remove1();
   mc->closePanel = QString::number(kNumber);
   mc->switchTool(QStringLiteral("write2"));
   penWidth = 20;
@@ -121,7 +123,7 @@ void Blur::buildPanel() {
 }
 
 void Blur::remove1() {
-  if (panel_sp) panel_sp->removeEventListeners(stage::EventType::Press);
+  if (stage::Container* sheet = panel()) sheet->removeEventListeners(stage::EventType::Press);
   if (panel_) panel_->close();
   panel_.reset();
   panel_sp = nullptr;
@@ -135,7 +137,7 @@ void Blur::remove1() {
 }
 
 void Blur::remove() {
-  if (panel_sp) remove1();
+  if (panel()) remove1();
 }
 
 // ---------------------------------------------------------------- presses
