@@ -1,6 +1,8 @@
 #include "app/ToolCalls.h"
 
 #include "app/Main.h"
+#include "app/tools/Ballon.h"
+#include "app/tools/Ballon1.h"
 #include "app/tools/Blur.h"
 #include "app/tools/EffectTool.h"
 #include "app/tools/Skew.h"
@@ -10,6 +12,7 @@
 #include "app/tools/Pen1.h"
 #include "app/tools/Pen2.h"
 #include "app/tools/Resize.h"
+#include "app/tools/Texture.h"
 #include "app/tools/Trimming.h"
 #include "app/tools/Setting.h"
 #include "stage/text/TextField.h"
@@ -34,7 +37,19 @@ void textChangeFont(Main& mc) {
   if (mc.tool16) mc.tool16->changeFont();
 }
 stage::TextField* sampleText(Main& mc) { return mc.settingClass ? mc.settingClass->getSampleText() : nullptr; }
-void balloonRedraw(Main&, int, bool) {}
+void balloonRedraw(Main& mc, int kind, bool tip) {
+  BalloonTool* balloon = nullptr;
+  if (kind == Ballon::kNumber) balloon = mc.tool34.get();
+  if (kind == Ballon1::kNumber) balloon = mc.tool36.get();
+  if (!balloon) return;
+  balloon->cal();
+  if (tip) {
+    balloon->move_center_popOut1_sp();
+    balloon->repaint();
+  } else {
+    balloon->repaint1();
+  }
+}
 bool paletteOpen(Main& mc) { return mc.settingClass && mc.settingClass->cp_bl; }
 void closePalette(Main& mc) {
   if (!mc.settingClass) return;
@@ -65,6 +80,9 @@ void closePanelOf(Main& mc, int tool) {
   if (tool == 39 && mc.tool39) mc.tool39->remove1();
   if (tool == 35 && mc.tool35) mc.tool35->remove1();
   if (tool == 38 && mc.tool38) mc.tool38->remove1();
+  if (tool == Texture::kNumber && mc.tool17) mc.tool17->remove1();
+  if (tool == Ballon::kNumber && mc.tool34) mc.tool34->remove1();
+  if (tool == Ballon1::kNumber && mc.tool36) mc.tool36->remove1();
 }
 
 }  // namespace toolcalls

@@ -224,6 +224,22 @@ TEST(EffectOpening, ATextWithoutBoxHidesTheTargetSwitchAndEveryChangeGoesToTheLe
   EXPECT_TRUE(text->filters().empty());
 }
 
+TEST(EffectOpening, TheBackKeyClosesAnOpenPaletteFirstAndThenThePanel) {
+  EffectApp e;
+  e.text(QStringLiteral("pal"), true);
+  EffectTool& t = e.open(27);
+  e.tapPanel(QStringLiteral("cp1"));
+  ASSERT_TRUE(e.settings().cp_bl);
+  e.app.backKey();
+  EXPECT_FALSE(e.settings().cp_bl);
+  EXPECT_NE(t.panel_sp, nullptr);
+  EXPECT_EQ(e.m.closePanel, QStringLiteral("27"));
+  e.app.backKey();
+  EXPECT_EQ(t.panel_sp, nullptr);
+  EXPECT_EQ(e.m.closePanel, QString());
+  EXPECT_NE(e.m.parent_sp, nullptr);
+}
+
 TEST(EffectOpening, TheCloseSquareAndTheBackKeyCloseThePanelAndKeepTheEffects) {
   for (bool backKey : {false, true}) {
     SCOPED_TRACE(backKey);

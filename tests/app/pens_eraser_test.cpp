@@ -72,6 +72,21 @@ TEST(Eraser, TwoTapsSwitchItOnWithSliderAndAnimationThenOff) {
   EXPECT_NE(p.m.erase_sp, nullptr);
 }
 
+// A switch that does not show its idle look while erasing is off starts nothing, and leaves
+// erasing off rather than half on (set, with no surface, so that the next pen would open an
+// eraser's surface instead of its own).
+TEST(Eraser, ASwitchNotIdleLeavesErasingOff) {
+  EraserApp p;
+  p.button().gotoAndStop(5);
+  p.tapEraser();
+  EXPECT_FALSE(p.m.erase_bl);
+  EXPECT_EQ(p.m.erase_sp, nullptr);
+  EXPECT_EQ(p.m.tool5->slider, nullptr);
+  p.openPen();
+  EXPECT_NE(p.m.same_sp, nullptr);
+  EXPECT_EQ(p.m.erase_sp, nullptr);
+}
+
 TEST(Eraser, EachStrokeClearsDrawnPixelsAsItsOwnEntry) {
   EraserApp p;
   p.drawRedLine();

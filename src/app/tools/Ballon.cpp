@@ -3,6 +3,4 @@
 #include "app/Main.h"
 
 Ballon::Ballon(Main* root, std::unique_ptr<stage::Clip> button)
-    : Tools(root, named(std::move(button), kNumber)) {}
-
-void Ballon::exe() { Tools::exe(); }
+    : BalloonTool(root, named(std::move(button), kNumber), BalloonKind::round()) {}

@@ -1,0 +1,72 @@
+// The effect tools' costs: a slider release on a text (one setting written, one list put on
+// the letters) with the frame that shows it, and opening the drop-shadow panel with its
+// first frame.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QTransform>
+
+#include "MainOnStage.h"
+#include "app/tools/Filter6.h"
+#include "app/tools/Letter.h"
+#include "stage/text/TextField.h"
+
+namespace {
+
+struct Shadowed : MainOnStage {
+  stage::TextField typed{QStringLiteral("typed")};
+  QImage target{720, 1280, QImage::Format_ARGB32_Premultiplied};
+
+  Shadowed() {
+    main->toolSelect(16);
+    main->toolSelect(Filter6::kNumber);
+    typed.setText(QStringLiteral("  Photo deco\nwith a shadow"));
+    main->tool16->tmp_textField = &typed;
+    main->tool16->makeSP();
+    main->tool16->tmp_textField = nullptr;
+    st.render(target, QTransform());
+  }
+  EffectTool& tool() { return *effectToolOf(*main, Filter6::kNumber); }
+  void open() {
+    main->closePanel = QString::number(Filter6::kNumber);
+    tool().exe();
+  }
+};
+
+void release(benchmark::State& state) {
+  Shadowed s;
+  s.open();
+  double d = 1;
+  for (auto _ : state) {
+    s.tool().releaseSlider(QStringLiteral("distance"), d);
+    d = d > 9 ? 1 : d + 1;
+    benchmark::DoNotOptimize(s.main->currentSP);
+  }
+}
+BENCHMARK(release)->Name("Effects/release")->Unit(benchmark::kMicrosecond);
+
+void releaseAndFrame(benchmark::State& state) {
+  Shadowed s;
+  s.open();
+  double d = 1;
+  for (auto _ : state) {
+    s.tool().releaseSlider(QStringLiteral("distance"), d);
+    d = d > 9 ? 1 : d + 1;
+    s.st.render(s.target, QTransform());
+  }
+}
+BENCHMARK(releaseAndFrame)->Name("Effects/release_and_frame")->Unit(benchmark::kMillisecond);
+
+void panelOpen(benchmark::State& state) {
+  Shadowed s;
+  for (auto _ : state) {
+    s.open();
+    s.st.render(s.target, QTransform());
+    state.PauseTiming();
+    s.tool().remove1();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(panelOpen)->Name("Effects/panel_open")->Unit(benchmark::kMillisecond);
+
+}  // namespace

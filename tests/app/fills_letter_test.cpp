@@ -1,0 +1,261 @@
+// The letter fill on texts and shapes: the children it leaves, the plain copy in the current
+// text style under letters that keep theirs, the mask, restyling, the selection frame, a
+// second fill, and burning a filled text into the picture.
+#include <gtest/gtest.h>
+
+#include "fills_fixture.h"
+#include "stage/display/Container.h"
+#include "stage/text/TextField.h"
+
+namespace {
+
+QString familyOf(const stage::Node* field) {
+  auto* f = dynamic_cast<const stage::TextField*>(field);
+  if (!f) return {};
+  return f->styleSheet().style(QStringLiteral("div")).value_or(stage::TextStyle()).fontFamily.value_or(QString());
+}
+
+}  // namespace
+
+TEST(LetterFill, TextGetsThePlainCopyFirstAndTheFillGroupOnTop) {
+  FillApp f;
+  stage::Node* text = f.makeText(QStringLiteral("Hello <b>&"));
+  auto* letters = TextApp::field(text);
+  const double w = letters->width(), h = letters->height();
+  // The current text style changes after the text was made.
+  f.settings().nowFont = QStringLiteral("Lobster");
+  f.settings().style();
+  f.tapTexture();
+  ASSERT_NE(f.panel(), nullptr);
+  f.tapTile(2);
+
+  ASSERT_EQ(text->at(0)->name(), LetterFill::kCopy);
+  stage::Node* group = text->at(text->numChildren() - 1);
+  ASSERT_EQ(group->name(), LetterFill::kGroup);
+  EXPECT_EQ(FillApp::count(text, LetterFill::kCopy), 1);
+  EXPECT_EQ(FillApp::count(text, LetterFill::kGroup), 1);
+  EXPECT_EQ(f.m.focus1_sp->parent(), text);
+
+  // The letters themselves moved into the group, masking its paint.
+  ASSERT_EQ(group->numChildren(), 1);
+  EXPECT_EQ(group->at(0), letters);
+  EXPECT_EQ(letters->name(), QStringLiteral("text"));
+  EXPECT_EQ(letters->blendMode(), stage::BlendMode::Alpha);
+  EXPECT_TRUE(letters->cached());
+  EXPECT_TRUE(group->cached());
+  EXPECT_EQ(FillApp::paintOf(group), f.texture().tile2);
+  const QRectF paint = group->graphics().bounds();
+  EXPECT_NEAR(paint.x(), 3, 1e-6);
+  EXPECT_NEAR(paint.y(), 3, 1e-6);
+  EXPECT_NEAR(paint.width(), w - 6, 1e-6);
+  EXPECT_NEAR(paint.height(), h - 6, 1e-6);
+
+  // The copy: the same text, in the current style; the letters keep the style they had.
+  auto* copy = dynamic_cast<stage::TextField*>(text->at(0));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->text(), letters->text());
+  EXPECT_EQ(familyOf(copy), QStringLiteral("Lobster"));
+  EXPECT_EQ(familyOf(letters), QStringLiteral("Rounds Black"));
+  EXPECT_FALSE(copy->selectable());
+  EXPECT_TRUE(copy->multiline());
+  EXPECT_FALSE(copy->wordWrap());
+  EXPECT_FALSE(copy->vertical());
+  EXPECT_EQ(copy->type(), stage::TextFieldType::Dynamic);
+}
+
+TEST(LetterFill, VerticalLettersGetAVerticalCopy) {
+  FillApp f;
+  stage::Node* text = f.makeText(QStringLiteral("縦書き"));
+  TextApp::field(text)->setVertical(true);
+  f.tapTexture();
+  f.tapTile(0);
+  auto* copy = dynamic_cast<stage::TextField*>(text->at(0));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name(), LetterFill::kCopy);
+  EXPECT_TRUE(copy->vertical());
+}
+
+TEST(LetterFill, SecondFillKeepsOneGroupAndOneCopyAndFillsTheFormerCopy) {
+  FillApp f;
+  stage::Node* text = f.textWithPanel();
+  f.tapTile(1);
+  stage::Node* firstCopy = text->at(0);
+  f.settings().nowFont = QStringLiteral("Lobster");
+  f.settings().style();
+  f.tapTile(4);
+
+  EXPECT_EQ(FillApp::count(text, LetterFill::kCopy), 1);
+  EXPECT_EQ(FillApp::count(text, LetterFill::kGroup), 1);
+  stage::Node* group = FillApp::group(text);
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->numChildren(), 1);
+  EXPECT_EQ(group->at(0), firstCopy);
+  EXPECT_EQ(group->at(0)->blendMode(), stage::BlendMode::Alpha);
+  EXPECT_EQ(FillApp::paintOf(group), f.texture().tile4);
+  EXPECT_NE(text->at(0), firstCopy);
+  EXPECT_EQ(familyOf(text->at(0)), QStringLiteral("Lobster"));
+}
+
+TEST(LetterFill, TheTileShowsOnlyInsideTheLetters) {
+  FillApp f;
+  stage::Node* text = f.makeText(QStringLiteral("MOW"));
+  auto* letters = TextApp::field(text);
+  const int w = int(letters->width()), h = int(letters->height());
+  const GlyphProbe probe = probeGlyphs(*drawnAlone(*letters, w, h), QRect(8, 8, w - 16, h - 16));
+  ASSERT_GT(probe.inside.size(), 20u);
+  ASSERT_GT(probe.outside.size(), 20u);
+
+  f.tapTexture();
+  f.tapTile(3);
+  stage::Node* group = FillApp::group(text);
+  ASSERT_NE(group, nullptr);
+  const auto tile = f.texture().tile3;
+
+  // Drawn alone, without caches.
+  auto alone = drawnAlone(*group, w, h);
+  for (QPoint p : probe.inside) {
+    ASSERT_TRUE(near(alone->pixel(p.x(), p.y()), tile->pixel(p.x() % 100, p.y() % 100))) << p.x() << "," << p.y();
+  }
+  for (QPoint p : probe.outside) ASSERT_EQ(alone->pixel(p.x(), p.y()) >> 24, 0u) << p.x() << "," << p.y();
+
+  // On the screen, through the cached layers.
+  const QImage screen = f.app.render();
+  for (QPoint p : probe.inside) {
+    const QPointF at = group->localToGlobal(QPointF(p.x() + 0.5, p.y() + 0.5));
+    const std::uint32_t shown = screen.pixel(int(at.x()), int(at.y()));
+    ASSERT_TRUE(near(shown, tile->pixel(p.x() % 100, p.y() % 100), 20)) << p.x() << "," << p.y();
+  }
+}
+
+TEST(LetterFill, RestylingAFilledTextRestylesTheCopyAndTheLettersKeepTheirStyle) {
+  FillApp f;
+  stage::Node* text = f.textWithPanel();
+  f.tapTile(0);
+  stage::Node* letters = FillApp::group(text)->at(0);
+  f.settings().nowFont = QStringLiteral("Lobster");
+  f.settings().style();
+  f.m.setLetterSprite();
+  EXPECT_EQ(familyOf(text->at(0)), QStringLiteral("Lobster"));
+  EXPECT_EQ(familyOf(letters), QStringLiteral("Rounds Black"));
+}
+
+TEST(LetterFill, TouchingAFilledTextFramesThePlainCopy) {
+  FillApp f;
+  stage::Node* text = f.textWithPanel(QStringLiteral("Frame me"));
+  f.tapTile(5);
+  f.app.tap(QStringLiteral("panel_le/remove_btn"));
+  ASSERT_EQ(f.panel(), nullptr);
+  stage::Node* copy = text->at(0);
+  const QPointF centre = copy->localToGlobal(QPointF(copy->width() / 2, copy->height() / 2));
+  f.app.press(centre.x(), centre.y());
+  f.app.release(centre.x(), centre.y());
+  ASSERT_EQ(f.m.focus1_sp->parent(), text);
+  const QRectF frame = f.m.focus1_sp->graphics().bounds();
+  EXPECT_NEAR(frame.x() + 1.5, copy->x(), 1e-6);
+  EXPECT_NEAR(frame.y() + 1.5, copy->y(), 1e-6);
+  EXPECT_NEAR(frame.width() - 3, copy->width(), 1e-6);
+  EXPECT_NEAR(frame.height() - 3, copy->height(), 1e-6);
+}
+
+TEST(LetterFill, BurningAFilledTextInDrawsTheFillAsShown) {
+  FillApp f;
+  stage::Node* text = f.makeText(QStringLiteral("MOW"));
+  auto* letters = TextApp::field(text);
+  const int w = int(letters->width()), h = int(letters->height());
+  const GlyphProbe probe = probeGlyphs(*drawnAlone(*letters, w, h), QRect(8, 8, w - 16, h - 16));
+  f.tapTexture();
+  f.tapTile(1);
+  stage::Node* group = FillApp::group(text);
+  ASSERT_NE(group, nullptr);
+  std::vector<std::pair<QPointF, QPoint>> inside, outside;
+  for (QPoint p : probe.inside) inside.push_back({group->localToGlobal(QPointF(p.x() + 0.5, p.y() + 0.5)), p});
+  for (QPoint p : probe.outside) outside.push_back({group->localToGlobal(QPointF(p.x() + 0.5, p.y() + 0.5)), p});
+  const auto tile = f.texture().tile1;
+
+  f.app.tap(QStringLiteral("panel_le/paste_btn"));
+  EXPECT_EQ(f.panel(), nullptr);
+  EXPECT_TRUE(f.m.movable_arr.empty());
+  for (const auto& [at, p] : inside) {
+    ASSERT_TRUE(near(fixtures::drawingPixelAt(f.m, at), tile->pixel(p.x() % 100, p.y() % 100), 20))
+        << p.x() << "," << p.y();
+  }
+  // Between the glyphs the drawing layer stays clear (the copy lies under the letters, in
+  // the same style; the box is off).
+  for (const auto& [at, p] : outside) ASSERT_EQ(fixtures::drawingPixelAt(f.m, at) >> 24, 0u) << p.x() << "," << p.y();
+}
+
+namespace {
+
+// A round balloon: its drawing is the child named "34", under a body and the two handles.
+std::unique_ptr<stage::Container> roundBalloon() {
+  auto obj = fixtures::balloon(QStringLiteral("34"));
+  auto drawing = std::make_unique<stage::Container>(QStringLiteral("34"));
+  drawing->graphics().beginFill(0xFFFFFF);
+  drawing->graphics().drawEllipse(0, 0, 200, 120);
+  drawing->graphics().endFill();
+  obj->addAt(std::move(drawing), 1);
+  return obj;
+}
+
+}  // namespace
+
+TEST(LetterFill, EachShapeKindGetsAVectorCopyOfItsDrawingUnderTheFirstTile) {
+  for (const char* kind : {"34", "36", "39", "50"}) {
+    SCOPED_TRACE(kind);
+    FillApp f;
+    f.textWithPanel();
+    const QString k = QString::fromLatin1(kind);
+    auto made = k == QLatin1String("34")   ? roundBalloon()
+                : k == QLatin1String("36") ? fixtures::balloon(k)
+                                           : fixtures::plainObject(k, 200, 120);
+    stage::Node* obj = f.m.createMovable(std::move(made));
+    obj->setPosition(260, 420);
+    // A touch selects it with its frame, as while the panel is open.
+    f.app.press(260 + 100, 420 + 60);
+    f.app.release(260 + 100, 420 + 60);
+    ASSERT_EQ(f.m.focus1_sp->parent(), obj);
+    stage::Node* drawing = LetterFill::shapeDrawing(*obj);
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->name(), k == QLatin1String("34") ? QStringLiteral("34") : QStringLiteral("body"));
+    const int before = obj->numChildren();
+    const QSizeF frame(f.m.focus1_sp->width(), f.m.focus1_sp->height());
+
+    f.tapTile(4);
+    f.tapTile(2);  // a second fill replaces the first
+    ASSERT_EQ(obj->numChildren(), before + 1);
+    stage::Node* group = obj->at(obj->numChildren() - 1);
+    ASSERT_EQ(group->name(), LetterFill::kGroup);
+    EXPECT_EQ(FillApp::paintOf(group), f.texture().tile0);
+    EXPECT_FALSE(group->mouseEnabled());
+    const QRectF paint = group->graphics().bounds();
+    EXPECT_NEAR(paint.x(), 0, 1e-6);
+    EXPECT_NEAR(paint.y(), 0, 1e-6);
+    EXPECT_NEAR(paint.width(), frame.width(), 1e-6);
+    EXPECT_NEAR(paint.height(), frame.height(), 1e-6);
+    ASSERT_EQ(group->numChildren(), 1);
+    stage::Node* copy = group->at(0);
+    EXPECT_EQ(copy->name(), LetterFill::kGradation);
+    EXPECT_EQ(copy->blendMode(), stage::BlendMode::Alpha);
+    EXPECT_EQ(copy->graphics().commands().size(), drawing->graphics().commands().size());
+    EXPECT_EQ(copy->matrix().toTransform(), drawing->matrix().toTransform());
+    EXPECT_EQ(LetterFill::shapeDrawing(*obj), drawing);  // the drawing stays where it was
+    EXPECT_FALSE(LetterFill::hasLetterFill(*obj));
+  }
+}
+
+TEST(LetterFill, APatternFilledBalloonKeepsDraggableTailHandles) {
+  FillApp f;
+  f.textWithPanel();
+  stage::Node* obj = f.m.createMovable(fixtures::balloon(QStringLiteral("36")));
+  f.app.press(460, 535);
+  f.app.release(460, 535);
+  f.tapTile(0);
+  ASSERT_NE(FillApp::group(obj), nullptr);
+  stage::Node* tip = obj->byName(QStringLiteral("popOut_sp"));
+  const QPointF at = tip->localToGlobal(QPointF(0, 0));
+  const double x0 = tip->x();
+  f.app.press(at.x(), at.y());
+  f.app.move(at.x() + 30, at.y());
+  f.app.release(at.x() + 30, at.y());
+  EXPECT_NEAR(tip->x(), x0 + 30, 1e-6);
+}
