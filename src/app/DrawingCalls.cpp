@@ -20,7 +20,7 @@ void mosaicDown(Main& mc, double x, double y, stage::Raster& photo, stage::Raste
 void mosaic(Main& mc, double x, double y, stage::Raster& photo, stage::Raster& drawing) {
   if (mc.tool32) mc.tool32->mosaic(x, y, photo, drawing);
 }
-stage::Node* blurPanel(Main& mc) { return mc.tool51 ? mc.tool51->panel_sp : nullptr; }
+stage::Node* blurPanel(Main& mc) { return mc.tool51 ? mc.tool51->panel() : nullptr; }
 QPointF blurAmount(Main& mc) { return mc.tool51 ? QPointF(mc.tool51->blurX, mc.tool51->blurY) : QPointF(30, 30); }
 void rotation3D(Main&, double) {}
 void letterSwipe(Main& mc, int offsetX) {

@@ -256,6 +256,17 @@ TEST_F(MosaicTest, WithoutThePictureDragSwitchOrWithTheEraserNothingIsPainted) {
   EXPECT_EQ(app.drawing().pixel(300, 300), 0u);
   m.displayBitmap(1);
   EXPECT_EQ(app.drawing().pixel(300, 300), painted);
+  // With the eraser on, a press on the picture lands on the eraser's surface.
+  m.erase_bl = true;
+  m.switchTool(QStringLiteral("write"));
+  ASSERT_NE(m.erase_sp, nullptr);
+  const QPointF fresh = app.onScreen(300, 600);
+  app.app.press(fresh.x(), fresh.y());
+  EXPECT_FALSE(m.mosaicStroke_bl);
+  app.app.move(fresh.x() + 40, fresh.y());
+  app.app.release(fresh.x() + 40, fresh.y());
+  EXPECT_EQ(app.drawing().pixel(300, 600), 0u);
+  EXPECT_EQ(app.drawing().pixel(340, 600), 0u);
 }
 
 }  // namespace

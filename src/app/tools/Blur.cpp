@@ -1,5 +1,6 @@
 #include "app/tools/Blur.h"
 
+#include "app/ArtClip.h"
 #include "app/CaptionButton.h"
 #include "app/Main.h"
 #include "app/tools/SliderClass.h"
@@ -29,25 +30,15 @@ const Choice kChoices[] = {
     {"size_btn", "サイズ", 270, 170},
 };
 
-// The step buttons: a plate with a bent arrow, pointing left for undo and right for redo.
-std::unique_ptr<stage::Container> stepButton(const QString& name, bool back, double x) {
-  auto b = std::make_unique<stage::Container>(name);
+// The step buttons wear the undo and redo tools' own art, at 0.8 of its size.
+std::unique_ptr<stage::Clip> stepButton(const QString& art, const QString& name, double x) {
+  auto b = ArtClip::clip(art, QRectF(0, 0, 80, 100));
+  b->setName(name);
   b->setPosition(x, 0);
-  auto& g = b->graphics();
-  g.lineStyle(2, 0xC8C2B4);
-  g.beginFill(0xFFFFFF);
-  g.drawRoundRect(0, 0, 80, 80, 20, 20);
-  g.endFill();
-  const auto fx = [back](double v) { return back ? v : 80 - v; };
-  g.lineStyle(7, 0x333333);
-  g.moveTo(fx(58), 60);
-  g.curveTo(fx(60), 28, fx(32), 30);
-  g.noLine();
-  g.beginFill(0x333333);
-  g.drawTriangles({{fx(16), 30}, {fx(34), 16}, {fx(34), 44}});
-  g.endFill();
+  b->setScaleX(0.8);
+  b->setScaleY(0.8);
   b->setMouseChildren(false);
-  b->setScaleX(0.8);  // the step buttons stand a little narrower than high
+  b->gotoAndStop(1);
   return b;
 }
 
@@ -58,6 +49,8 @@ Blur::Blur(Main* root, std::unique_ptr<stage::Clip> button)
 
 Blur::~Blur() { slider_.reset(); }
 
+stage::Container* Blur::panel() const { return panel_ ? panel_->sheet() : nullptr; }
+
 stage::Container* Blur::sample() const { return sample_.as<stage::Container>(); }
 
 // ---------------------------------------------------------------- opening and closing
@@ -65,7 +58,7 @@ stage::Container* Blur::sample() const { return sample_.as<stage::Container>(); 
 void Blur::exe() {
   Tools::exe();
   if (!mc) return;
-  if (panel_sp) remove1();
+  if (panel()) remove1();
   mc->closePanel = QString::number(kNumber);
   mc->switchTool(QStringLiteral("write2"));
   penWidth = 20;
@@ -81,8 +74,8 @@ void Blur::buildPanel() {
   panel_ = std::make_unique<ToolPanel>(mc, o, nullptr);
   panel_sp = panel_->sheet();
   panel_sp->add(ToolPanel::makeCloseSquare(0, 0));
-  panel_sp->add(stepButton(QStringLiteral("undo_btn"), true, 100));
-  panel_sp->add(stepButton(QStringLiteral("redo_btn"), false, 180));
+  panel_sp->add(stepButton(QStringLiteral("tool_6"), QStringLiteral("undo_btn"), 100));
+  panel_sp->add(stepButton(QStringLiteral("tool_7"), QStringLiteral("redo_btn"), 180));
   auto apply = captionButton(QStringLiteral("paste_btn"), QStringLiteral("ぼかし決定"), 30);
   apply->setSize(240, 80);
   apply->setPosition(270, 0);
@@ -130,7 +123,7 @@ void Blur::buildPanel() {
 }
 
 void Blur::remove1() {
-  if (panel_sp) panel_sp->removeEventListeners(stage::EventType::Press);
+  if (stage::Container* sheet = panel()) sheet->removeEventListeners(stage::EventType::Press);
   if (panel_) panel_->close();
   panel_.reset();
   panel_sp = nullptr;
@@ -144,7 +137,7 @@ void Blur::remove1() {
 }
 
 void Blur::remove() {
-  if (panel_sp) remove1();
+  if (panel()) remove1();
 }
 
 // ---------------------------------------------------------------- presses

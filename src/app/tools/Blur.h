@@ -37,6 +37,8 @@ class Blur : public Tools {
   // The sample's filter, made anew at every slider release.
   std::unique_ptr<stage::BlurFilter> blurFilter;
 
+  // The panel while it is on the screen (panel_sp, checked against the tree).
+  stage::Container* panel() const;
   stage::RadioGroup* group() const { return alphaGrp_.get(); }
   // The slider on show, else null.
   SliderClass* slider() const { return slider_.get(); }

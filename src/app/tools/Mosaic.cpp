@@ -43,6 +43,8 @@ Mosaic::~Mosaic() {
 
 stage::Container* Mosaic::panel() const { return panel_ ? panel_->sheet() : nullptr; }
 
+stage::Container* Mosaic::cursor() const { return cursor_.as<stage::Container>(); }
+
 // ---------------------------------------------------------------- opening and closing
 
 void Mosaic::exe() {
@@ -134,6 +136,7 @@ void Mosaic::remove() {
 // ---------------------------------------------------------------- the cursor
 
 void Mosaic::drawCursor() {
+  sample_sp = cursor();
   if (!sample_sp) return;
   auto& g = sample_sp->graphics();
   g.clear();
@@ -148,6 +151,7 @@ void Mosaic::drawCursor() {
 }
 
 void Mosaic::moveCursor() {
+  sample_sp = cursor();
   if (sample_sp) sample_sp->setPosition(mosaicX, mosaicY);
 }
 

@@ -42,6 +42,8 @@ class Mosaic : public Tools {
   QString old_selectedAlpha;
 
   stage::Container* panel() const;
+  // The cursor while it is in the picture container (sample_sp, checked against the tree).
+  stage::Container* cursor() const;
   stage::RadioGroup* group() const { return alphaGrp_.get(); }
   // The slider on show, else null.
   SliderClass* slider() const { return slider_.get(); }
