@@ -101,7 +101,9 @@ B append(std::map<QString, stage::FilterList>& lists, stage::Node& object, std::
 EffectTool::EffectTool(Main* root, std::unique_ptr<stage::Clip> button, Profile profile)
     : Tools(root, named(std::move(button), profile.number)), profile_(std::move(profile)) {}
 
-EffectTool::~EffectTool() { remove1(); }
+EffectTool::~EffectTool() {
+  if (panel_sp) remove1();
+}
 
 // ---------------------------------------------------------------- bound lists and filters
 
@@ -484,7 +486,8 @@ void EffectTool::removeSliders() {
 }
 
 void EffectTool::remove1() {
-  if (panel_sp) {
+  const bool wasOpen = panel_sp != nullptr;
+  if (wasOpen) {
     if (toggle_btn) toggle_btn->removeEventListener(knockId_);
     if (Setting* s = mc ? mc->settingClass.get() : nullptr) {
       if (s->cp1) s->cp1->removeEventListener(pickId_);
@@ -497,7 +500,9 @@ void EffectTool::remove1() {
   labels.clear();
   removeSliders();
   radios_.clear();
-  if (sheet_) sheet_->close();
+  // The sheet is taken off and dropped here; this may run inside its own tap handler,
+  // which ToolPanel allows.
+  sheet_.reset();
   colorGrp.reset();
   knockId_ = pickId_ = 0;
   panel_sp = nullptr;
@@ -506,10 +511,7 @@ void EffectTool::remove1() {
   toggle_btn = toggle7_btn = nullptr;
   back_shape = hide_shape = nullptr;
   notice_txt = nullptr;
-  // The panel goes last: this may run inside its own tap handler.
-  std::unique_ptr<ToolPanel> sheet = std::move(sheet_);
-  if (sheet && mc) mc->closePanel.clear();
-  else if (mc && mc->closePanel == QString::number(profile_.number)) mc->closePanel.clear();
+  if (mc && (wasOpen || mc->closePanel == QString::number(profile_.number))) mc->closePanel.clear();
 }
 
 // ---------------------------------------------------------------- lookup

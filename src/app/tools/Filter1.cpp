@@ -2,16 +2,20 @@
 
 #include "app/Main.h"
 
-Filter1::Filter1(Main* root, std::unique_ptr<stage::Clip> button) : EffectTool(root, std::move(button), profile()) {}
+Filter1::Filter1(Main* root, std::unique_ptr<stage::Clip> button)
+    : EffectTool(root, std::move(button), makeProfile()) {}
 
 stage::BlurFilter* Filter1::blur_filter() const { return dynamic_cast<stage::BlurFilter*>(lettersFilter()); }
 stage::BlurFilter* Filter1::blur_bg_filter() const { return dynamic_cast<stage::BlurFilter*>(wholeFilter()); }
 
-EffectTool::Profile Filter1::profile() {
+EffectTool::Profile Filter1::makeProfile() {
   Profile p;
   p.number = kNumber;
   p.makeLetters = p.makeWhole = [] { return std::make_unique<stage::BlurFilter>(4, 4, 1); };
-  p.labels = {{QStringLiteral("width"), QStringLiteral("blurX_myText"), QStringLiteral("blurX")}, {QStringLiteral("height"), QStringLiteral("blurY_myText"), QStringLiteral("blurY")}};
+  p.labels = {
+      {QStringLiteral("width"), QStringLiteral("blurX_myText"), QStringLiteral("blurX")},
+      {QStringLiteral("height"), QStringLiteral("blurY_myText"), QStringLiteral("blurY")},
+  };
   p.color = ColorControl::None;
   p.innerOuter = false;
   p.shapeAsText = true;

@@ -11,5 +11,5 @@ class Filter1 : public EffectTool {
   stage::BlurFilter* blur_filter() const;
   stage::BlurFilter* blur_bg_filter() const;
   // What the tool is: its filters, controls and messages.
-  static Profile profile();
+  static Profile makeProfile();
 };

@@ -2,12 +2,13 @@
 
 #include "app/Main.h"
 
-Filter3::Filter3(Main* root, std::unique_ptr<stage::Clip> button) : EffectTool(root, std::move(button), profile()) {}
+Filter3::Filter3(Main* root, std::unique_ptr<stage::Clip> button)
+    : EffectTool(root, std::move(button), makeProfile()) {}
 
 stage::GlowFilter* Filter3::glow_filter() const { return dynamic_cast<stage::GlowFilter*>(lettersFilter()); }
 stage::GlowFilter* Filter3::glow_bg_filter() const { return dynamic_cast<stage::GlowFilter*>(wholeFilter()); }
 
-EffectTool::Profile Filter3::profile() {
+EffectTool::Profile Filter3::makeProfile() {
   Profile p;
   p.number = kNumber;
   p.makeLetters = [] {
@@ -16,7 +17,11 @@ EffectTool::Profile Filter3::profile() {
     return glow;
   };
   p.makeWhole = [] { return std::make_unique<stage::GlowFilter>(); };
-  p.labels = {{QStringLiteral("transparent"), QStringLiteral("alpha_myText"), QStringLiteral("font_alpha")}, {QStringLiteral("width"), QStringLiteral("blurX_myText"), QStringLiteral("blurX")}, {QStringLiteral("height"), QStringLiteral("blurY_myText"), QStringLiteral("blurY")}};
+  p.labels = {
+      {QStringLiteral("transparent"), QStringLiteral("alpha_myText"), QStringLiteral("font_alpha")},
+      {QStringLiteral("width"), QStringLiteral("blurX_myText"), QStringLiteral("blurX")},
+      {QStringLiteral("height"), QStringLiteral("blurY_myText"), QStringLiteral("blurY")},
+  };
   p.refusal = QStringLiteral("テキストを作成し\t選択してください");
   p.refusalColor = 0xFF0000;
   p.notice = QStringLiteral("警告！\u3000テキストを選択していません");

@@ -11,5 +11,5 @@ class Filter3 : public EffectTool {
   stage::GlowFilter* glow_filter() const;
   stage::GlowFilter* glow_bg_filter() const;
   // What the tool is: its filters, controls and messages.
-  static Profile profile();
+  static Profile makeProfile();
 };

@@ -2,12 +2,13 @@
 
 #include "app/Main.h"
 
-Filter4::Filter4(Main* root, std::unique_ptr<stage::Clip> button) : EffectTool(root, std::move(button), profile()) {}
+Filter4::Filter4(Main* root, std::unique_ptr<stage::Clip> button)
+    : EffectTool(root, std::move(button), makeProfile()) {}
 
 stage::BevelFilter* Filter4::bevel_filter() const { return dynamic_cast<stage::BevelFilter*>(lettersFilter()); }
 stage::BevelFilter* Filter4::bevel_bg_filter() const { return dynamic_cast<stage::BevelFilter*>(wholeFilter()); }
 
-EffectTool::Profile Filter4::profile() {
+EffectTool::Profile Filter4::makeProfile() {
   Profile p;
   p.number = kNumber;
   p.makeLetters = [] {
@@ -16,7 +17,13 @@ EffectTool::Profile Filter4::profile() {
     return bevel;
   };
   p.makeWhole = [] { return std::make_unique<stage::BevelFilter>(); };
-  p.labels = {{QStringLiteral("transparent"), QStringLiteral("alpha_myText"), QStringLiteral("font_alpha")}, {QStringLiteral("width"), QStringLiteral("blurX_myText"), QStringLiteral("blurX")}, {QStringLiteral("height"), QStringLiteral("blurY_myText"), QStringLiteral("blurY")}, {QStringLiteral("angle"), QStringLiteral("angle_myText"), QStringLiteral("angle")}, {QStringLiteral("distance"), QStringLiteral("distance_myText"), QStringLiteral("distance")}};
+  p.labels = {
+      {QStringLiteral("transparent"), QStringLiteral("alpha_myText"), QStringLiteral("font_alpha")},
+      {QStringLiteral("width"), QStringLiteral("blurX_myText"), QStringLiteral("blurX")},
+      {QStringLiteral("height"), QStringLiteral("blurY_myText"), QStringLiteral("blurY")},
+      {QStringLiteral("angle"), QStringLiteral("angle_myText"), QStringLiteral("angle")},
+      {QStringLiteral("distance"), QStringLiteral("distance_myText"), QStringLiteral("distance")},
+  };
   p.color = ColorControl::LightAndShadow;
   p.refusal = QStringLiteral("Please choose text");
   p.refusalColor = 0xFF0000;

@@ -11,5 +11,5 @@ class Filter4 : public EffectTool {
   stage::BevelFilter* bevel_filter() const;
   stage::BevelFilter* bevel_bg_filter() const;
   // What the tool is: its filters, controls and messages.
-  static Profile profile();
+  static Profile makeProfile();
 };

@@ -2,12 +2,13 @@
 
 #include "app/Main.h"
 
-Filter5::Filter5(Main* root, std::unique_ptr<stage::Clip> button) : EffectTool(root, std::move(button), profile()) {}
+Filter5::Filter5(Main* root, std::unique_ptr<stage::Clip> button)
+    : EffectTool(root, std::move(button), makeProfile()) {}
 
 stage::GlowFilter* Filter5::glow_filter() const { return dynamic_cast<stage::GlowFilter*>(lettersFilter()); }
 stage::GlowFilter* Filter5::glow_bg_filter() const { return dynamic_cast<stage::GlowFilter*>(wholeFilter()); }
 
-EffectTool::Profile Filter5::profile() {
+EffectTool::Profile Filter5::makeProfile() {
   Profile p;
   p.number = kNumber;
   p.makeLetters = [] {
@@ -16,7 +17,11 @@ EffectTool::Profile Filter5::profile() {
     return glow;
   };
   p.makeWhole = [] { return std::make_unique<stage::GlowFilter>(); };
-  p.labels = {{QStringLiteral("width"), QStringLiteral("blurX_myText"), QStringLiteral("blurX")}, {QStringLiteral("height"), QStringLiteral("blurY_myText"), QStringLiteral("blurY")}, {QStringLiteral("transparency"), QStringLiteral("alpha_myText"), QStringLiteral("font_alpha")}};
+  p.labels = {
+      {QStringLiteral("width"), QStringLiteral("blurX_myText"), QStringLiteral("blurX")},
+      {QStringLiteral("height"), QStringLiteral("blurY_myText"), QStringLiteral("blurY")},
+      {QStringLiteral("transparency"), QStringLiteral("alpha_myText"), QStringLiteral("font_alpha")},
+  };
   p.refusal = QStringLiteral("notice!  Please choose text");
   p.notice = QStringLiteral("notice!  Please choose text");
   p.noticeFamily = QStringLiteral("Vera");

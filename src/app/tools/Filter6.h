@@ -11,5 +11,5 @@ class Filter6 : public EffectTool {
   stage::DropShadowFilter* dropShadowFilter() const;
   stage::DropShadowFilter* dropShadowFilter_bg() const;
   // What the tool is: its filters, controls and messages.
-  static Profile profile();
+  static Profile makeProfile();
 };
