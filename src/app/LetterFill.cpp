@@ -120,6 +120,18 @@ LetterFill::Result LetterFill::fillShape(Main& mc, stage::Node& object, By by, c
     }
   }
   auto group = makeGroup(by == By::Pattern ? kGroup : kGradation, paint, rect);
+  // The copy masks only as far as it reaches, and the paint rectangle may reach further (a
+  // balloon's frame takes in its handles): a clear rectangle over the paint makes the copy
+  // reach it, so the paint shows nowhere outside the drawing.
+  auto extent = std::make_unique<stage::Shape>(QStringLiteral("extent"));
+  bool invertible = false;
+  const QRectF inCopy = copy->matrix().toTransform().inverted(&invertible).mapRect(rect);
+  if (invertible) {
+    extent->graphics().beginFill(0x000000, 0);
+    extent->graphics().drawRect(inCopy.x(), inCopy.y(), inCopy.width(), inCopy.height());
+    extent->graphics().endFill();
+    copy->add(std::move(extent));
+  }
   copy->setBlendMode(stage::BlendMode::Alpha);
   copy->setCached(true);
   group->add(std::move(copy));

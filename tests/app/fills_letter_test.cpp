@@ -259,3 +259,45 @@ TEST(LetterFill, APatternFilledBalloonKeepsDraggableTailHandles) {
   f.app.release(at.x() + 30, at.y());
   EXPECT_NEAR(tip->x(), x0 + 30, 1e-6);
 }
+
+TEST(LetterFill, ARealRoundBalloonSelectedUnderTheOpenPanelTakesThePattern) {
+  FillApp f;
+  f.m.toolSelect(34);
+  ASSERT_TRUE(fixtures::tapTool(f.app, 34));
+  stage::Node* balloon = f.m.currentSP;
+  ASSERT_NE(balloon, nullptr);
+  ASSERT_EQ(balloon->name().left(2), QStringLiteral("34"));
+  f.app.tap(QStringLiteral("panel_le/remove_btn"));
+  stage::Node* text = f.makeText(QStringLiteral("Hi"));
+  text->setPosition(40, 200);
+  f.tapTexture();
+  ASSERT_NE(f.panel(), nullptr);
+
+  stage::Node* drawing = balloon->byName(QStringLiteral("34"));
+  ASSERT_NE(drawing, nullptr);
+  const QRectF body = drawing->localBounds();
+  const QPointF centre = balloon->localToGlobal(body.center());
+  f.app.press(centre.x(), centre.y());
+  f.app.release(centre.x(), centre.y());
+  ASSERT_EQ(f.m.currentSP, balloon);
+  ASSERT_EQ(f.m.focus1_sp->parent(), balloon);
+  f.tapTile(3);
+  stage::Node* group = FillApp::group(balloon);
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(balloon->at(balloon->numChildren() - 1), group);
+  EXPECT_EQ(FillApp::paintOf(group), f.texture().tile0);
+  EXPECT_EQ(group->at(0)->graphics().commands().size(), drawing->graphics().commands().size());
+  // The paint shows where the balloon's drawing is opaque.
+  const QImage screen = f.app.render();
+  if (qEnvironmentVariableIsSet("PHOTODECO_FILLS_LOOK")) screen.save(QStringLiteral("/tmp/fills-balloon.png"));
+  const QPointF in = group->localToGlobal(QPointF(body.center().x(), body.center().y()));
+  const QPointF local = group->globalToLocal(in);
+  const std::uint32_t want = f.texture().tile0->pixel(int(local.x()) % 100, int(local.y()) % 100);
+  EXPECT_TRUE(near(screen.pixel(int(in.x()), int(in.y())), want, 24));
+  // Nothing of the paint outside the drawing, though the paint rectangle takes in the
+  // handles' corner too.
+  const QRectF paint = group->graphics().bounds();
+  auto alone = drawnAlone(*group, int(paint.right()) + 1, int(paint.bottom()) + 1);
+  EXPECT_EQ(alone->pixel(5, int(paint.bottom()) - 5) >> 24, 0u);
+  EXPECT_EQ(alone->pixel(int(paint.right()) - 5, 5) >> 24, 0u);
+}
