@@ -3,6 +3,8 @@
 // second fill, and burning a filled text into the picture.
 #include <gtest/gtest.h>
 
+#include "app/tools/EffectTool.h"
+#include "app/ToggleI.h"
 #include "fills_fixture.h"
 #include "stage/display/Container.h"
 #include "stage/text/TextField.h"
@@ -300,4 +302,24 @@ TEST(LetterFill, ARealRoundBalloonSelectedUnderTheOpenPanelTakesThePattern) {
   auto alone = drawnAlone(*group, int(paint.right()) + 1, int(paint.bottom()) + 1);
   EXPECT_EQ(alone->pixel(5, int(paint.bottom()) - 5) >> 24, 0u);
   EXPECT_EQ(alone->pixel(int(paint.right()) - 5, 5) >> 24, 0u);
+}
+
+TEST(LetterFill, AnEffectOnAFilledTextGoesOnThePlainCopy) {
+  FillApp f;
+  stage::Node* text = f.textWithPanel();
+  f.tapTile(2);
+  f.app.tap(QStringLiteral("panel_le/remove_btn"));
+  stage::Node* letters = FillApp::group(text)->at(0);
+  // The bevel tool, with its inner/outer switch pressed, puts the letters' list on child 0.
+  if (!f.m.toolAt(25)) f.m.toolSelect(25);
+  ASSERT_TRUE(fixtures::tapTool(f.app, 25));
+  EffectTool* bevel = effectToolOf(f.m, 25);
+  ASSERT_NE(bevel, nullptr);
+  ASSERT_NE(bevel->toggle_btn, nullptr);
+  const QPointF c = bevel->toggle_btn->localToGlobal(QPointF(88, 27));
+  f.app.tap(c.x(), c.y());
+  EXPECT_EQ(text->at(0)->name(), LetterFill::kCopy);
+  EXPECT_EQ(text->at(0)->filters().size(), 1u);
+  EXPECT_TRUE(letters->filters().empty());
+  EXPECT_EQ(FillApp::group(text)->at(0), letters);
 }
