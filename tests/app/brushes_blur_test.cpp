@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/StrokeSurface.h"
+#include "stage/kit/PushButton.h"
+#include "stage/text/FontLibrary.h"
+#include "stage/text/TextLayout.h"
 #include "app/brushes_fixture.h"
 #include "stage/kit/RadioButton.h"
 #include "stage/kit/RadioGroup.h"
@@ -228,6 +231,48 @@ TEST_F(BlurTest, TheApplyBlursThePhotoUnderTheStrokesIntoTheDrawingLayer) {
   EXPECT_EQ(rm.bd_cnt, 0);
   EXPECT_EQ(t.minusDisplayBitmap, -1);
   EXPECT_EQ(at(360, 400) >> 24, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The caption's laid-out size in its own format.
+QSizeF captionSize(const QString& caption, const stage::TextFormat& format) {
+  stage::TextLayout l;
+  l.layout({{caption, format}}, {}, stage::FontLibrary::shared());
+  return {l.textWidth(), l.textHeight()};
+}
+
+// Every caption on the two brushes' panels fits its control: a radio button's beside its
+// circle, the apply button's on its plate.
+TEST(BrushPanels, CaptionsFitTheirControls) {
+  BrushApp app;
+  int checked = 0;
+  auto check = [&](stage::Container* sheet) {
+    ASSERT_NE(sheet, nullptr);
+    for (int i = 0; i < sheet->numChildren(); ++i) {
+      stage::Node* n = sheet->at(i);
+      if (auto* radio = dynamic_cast<stage::RadioButton*>(n)) {
+        const QRectF box = radio->getBounds(radio);
+        const QSizeF size = captionSize(radio->label(), radio->captionFormat());
+        EXPECT_LE(std::min(box.height(), 44.0) + 12 + size.width(), box.width()) << radio->name().toStdString();
+        EXPECT_LE(size.height(), box.height()) << radio->name().toStdString();
+        ++checked;
+      } else if (auto* push = dynamic_cast<stage::PushButton*>(n)) {
+        const QSizeF size = captionSize(push->label(), push->captionFormat());
+        EXPECT_LE(size.width() + 20, push->buttonWidth()) << push->name().toStdString();
+        EXPECT_LE(size.height(), push->buttonHeight()) << push->name().toStdString();
+        ++checked;
+      }
+    }
+  };
+  app.app.tap(QStringLiteral("lane/32"));
+  check(app.mosaic().panel());
+  app.mosaic().remove1();
+  app.app.tap(QStringLiteral("lane/51"));
+  check(app.blur().panel());
+  EXPECT_EQ(checked, 3 + 5);
 }
 
 }  // namespace

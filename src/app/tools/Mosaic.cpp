@@ -83,8 +83,8 @@ void Mosaic::buildPanel() {
   alphaGrp_ = std::make_unique<stage::RadioGroup>(QStringLiteral("alphaGrp"));
   alphaGrp_->addEventListener(stage::EventType::Click, [this](stage::Event&) { alphaButton(); });
   auto& g = sheet->graphics();
-  double x = 20;
-  const double widths[] = {250, 240, 170};
+  double x = 25;
+  const double widths[] = {240, 240, 170};
   int k = 0;
   for (const Choice& c : kChoices) {
     const double w = widths[k++];
@@ -94,10 +94,10 @@ void Mosaic::buildPanel() {
     g.endFill();
     auto b = std::make_unique<stage::RadioButton>(QString::fromLatin1(c.value), QString::fromUtf8(c.caption),
                                                   QString::fromLatin1(c.value));
-    b->setSize(w - 30, 70);
-    b->setPosition(x + 15, 150);
+    b->setSize(w - 20, 70);
+    b->setPosition(x + 12, 150);
     stage::TextFormat f = b->captionFormat();
-    f.fontSize = 28;
+    f.fontSize = 26;
     b->setCaptionFormat(f);
     b->setGroup(alphaGrp_.get());
     sheet->add(std::move(b));
