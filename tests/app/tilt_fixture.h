@@ -17,7 +17,7 @@ inline std::vector<QPoint> letterPixels(const QImage& with, const QImage& withou
   for (int y = inside.top(); y <= inside.bottom(); y += 2) {
     for (int x = inside.left(); x <= inside.right(); x += 2) {
       const QColor a = with.pixelColor(x, y), b = without.pixelColor(x, y);
-      if (a.lightness() < 90 && b.lightness() > 120) out.emplace_back(x, y);
+      if (a.lightness() < 50 && b.lightness() > a.lightness() + 35) out.emplace_back(x, y);
     }
   }
   return out;

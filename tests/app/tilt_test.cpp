@@ -103,9 +103,6 @@ TEST(Tilt, EachControlShapesTheProjection) {
   EXPECT_EQ(t.statusColor(), 0x333333u);
   ASSERT_TRUE(layer->projection().has_value());
   EXPECT_DOUBLE_EQ(layer->projection()->fieldOfView, 55);
-  t.releaseAt(TiltApp::viewAt(120));
-  EXPECT_DOUBLE_EQ(layer->projection()->fieldOfView, 120);
-  EXPECT_EQ(t.tilt().angle, 120);
 
   // "vertically" at the right end: a half turn about the horizontal axis.
   t.control(QStringLiteral("axis_X"));
@@ -115,7 +112,7 @@ TEST(Tilt, EachControlShapesTheProjection) {
   EXPECT_DOUBLE_EQ(layer->rotationX(), 180);
 
   // A tilt about the vertical axis of 60 degrees narrows the text on screen; a wider view
-  // angle makes the near end grow more.
+  // angle brings the near end closer to the eye.
   t.releaseAt(TiltApp::tiltAt(0));
   t.control(QStringLiteral("axis_Y"));
   t.releaseAt(TiltApp::tiltAt(60));
@@ -124,7 +121,9 @@ TEST(Tilt, EachControlShapesTheProjection) {
   const QRect tilted = ink();
   EXPECT_LT(tilted.width(), flat.width() * 0.8);
   t.control(QStringLiteral("fieldOfView"));
-  t.releaseAt(TiltApp::viewAt(20));
+  t.releaseAt(TiltApp::viewAt(120));
+  EXPECT_DOUBLE_EQ(layer->projection()->fieldOfView, 120);
+  EXPECT_EQ(t.tilt().angle, 120);
   const QRect narrow = ink();
   EXPECT_NE(narrow, tilted) << "the view angle changes the perspective";
 }
