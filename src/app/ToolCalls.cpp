@@ -5,6 +5,7 @@
 #include "app/tools/Ballon1.h"
 #include "app/tools/Blur.h"
 #include "app/tools/EffectTool.h"
+#include "app/tools/Filter7.h"
 #include "app/tools/Skew.h"
 #include "app/tools/halo.h"
 #include "app/tools/Letter.h"
@@ -29,9 +30,11 @@ void textChangeToggle(Main& mc, stage::Node& field, const QString& boxFlag) {
 }
 void effectChangeToggle(Main& mc, int tool, const QString& boxFlag) {
   if (EffectTool* effect = effectToolOf(mc, tool)) effect->changeToggle(boxFlag);
+  if (tool == Filter7::kNumber && mc.tool28) mc.tool28->changeToggle(boxFlag);
 }
 void effectSelectionChanged(Main& mc, int tool) {
   if (EffectTool* effect = effectToolOf(mc, tool)) effect->selectionChanged();
+  if (tool == Filter7::kNumber && mc.tool28) mc.tool28->selectionChanged();
 }
 void textChangeFont(Main& mc) {
   if (mc.tool16) mc.tool16->changeFont();
@@ -74,6 +77,7 @@ void closePanelOf(Main& mc, int tool) {
   if (tool == 32 && mc.tool32) mc.tool32->remove1();
   if (tool == 51 && mc.tool51) mc.tool51->remove1();
   if (EffectTool* effect = effectToolOf(mc, tool)) effect->remove1();
+  if (tool == Filter7::kNumber && mc.tool28) mc.tool28->remove1();
   if (tool == Skew::kNumber && mc.tool20) mc.tool20->remove1();
   if (tool == halo::kNumber && mc.tool50) mc.tool50->remove1();
   if (tool == 8 && mc.tool8) mc.tool8->remove1();
