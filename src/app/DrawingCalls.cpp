@@ -5,6 +5,7 @@
 #include "app/tools/Erase.h"
 #include "app/tools/Letter.h"
 #include "app/tools/Mosaic.h"
+#include "app/tools/Text3D.h"
 #include "stage/display/Container.h"
 
 // The tools named here do not have these operations yet; their owners replace each body
@@ -22,7 +23,9 @@ void mosaic(Main& mc, double x, double y, stage::Raster& photo, stage::Raster& d
 }
 stage::Node* blurPanel(Main& mc) { return mc.tool51 ? mc.tool51->panel() : nullptr; }
 QPointF blurAmount(Main& mc) { return mc.tool51 ? QPointF(mc.tool51->blurX, mc.tool51->blurY) : QPointF(30, 30); }
-void rotation3D(Main&, double) {}
+void rotation3D(Main& mc, double degrees) {
+  if (mc.tool30) mc.tool30->rotation3D(degrees);
+}
 void letterSwipe(Main& mc, int offsetX) {
   if (mc.tool16) mc.tool16->onSwipe(offsetX);
 }

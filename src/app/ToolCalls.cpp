@@ -7,6 +7,7 @@
 #include "app/tools/EffectTool.h"
 #include "app/tools/Filter7.h"
 #include "app/tools/Skew.h"
+#include "app/tools/Text3D.h"
 #include "app/tools/halo.h"
 #include "app/tools/Letter.h"
 #include "app/tools/Mosaic.h"
@@ -79,6 +80,7 @@ void closePanelOf(Main& mc, int tool) {
   if (EffectTool* effect = effectToolOf(mc, tool)) effect->remove1();
   if (tool == Filter7::kNumber && mc.tool28) mc.tool28->remove1();
   if (tool == Skew::kNumber && mc.tool20) mc.tool20->remove1();
+  if (tool == Text3D::kNumber && mc.tool30) mc.tool30->remove1();
   if (tool == halo::kNumber && mc.tool50) mc.tool50->remove1();
   if (tool == 8 && mc.tool8) mc.tool8->remove1();
   if (tool == 39 && mc.tool39) mc.tool39->remove1();

@@ -3,6 +3,8 @@
 // second fill, and burning a filled text into the picture.
 #include <gtest/gtest.h>
 
+#include "app/tools/EffectTool.h"
+#include "app/ToggleI.h"
 #include "fills_fixture.h"
 #include "stage/display/Container.h"
 #include "stage/text/TextField.h"
@@ -300,4 +302,85 @@ TEST(LetterFill, ARealRoundBalloonSelectedUnderTheOpenPanelTakesThePattern) {
   auto alone = drawnAlone(*group, int(paint.right()) + 1, int(paint.bottom()) + 1);
   EXPECT_EQ(alone->pixel(5, int(paint.bottom()) - 5) >> 24, 0u);
   EXPECT_EQ(alone->pixel(int(paint.right()) - 5, 5) >> 24, 0u);
+}
+
+TEST(LetterFill, AnEffectOnAFilledTextGoesOnThePlainCopy) {
+  FillApp f;
+  stage::Node* text = f.textWithPanel();
+  f.tapTile(2);
+  f.app.tap(QStringLiteral("panel_le/remove_btn"));
+  stage::Node* letters = FillApp::group(text)->at(0);
+  // The bevel tool, with its inner/outer switch pressed, puts the letters' list on child 0.
+  if (!f.m.toolAt(25)) f.m.toolSelect(25);
+  ASSERT_TRUE(fixtures::tapTool(f.app, 25));
+  EffectTool* bevel = effectToolOf(f.m, 25);
+  ASSERT_NE(bevel, nullptr);
+  ASSERT_NE(bevel->toggle_btn, nullptr);
+  const QPointF c = bevel->toggle_btn->localToGlobal(QPointF(88, 27));
+  f.app.tap(c.x(), c.y());
+  EXPECT_EQ(text->at(0)->name(), LetterFill::kCopy);
+  EXPECT_EQ(text->at(0)->filters().size(), 1u);
+  EXPECT_TRUE(letters->filters().empty());
+  EXPECT_EQ(FillApp::group(text)->at(0), letters);
+}
+
+namespace {
+
+LetterFill::Paint plain(std::uint32_t colour) {
+  return [colour](stage::Graphics& g, const QRectF& r) {
+    g.beginFill(colour);
+    g.drawRect(r.x(), r.y(), r.width(), r.height());
+    g.endFill();
+  };
+}
+
+}  // namespace
+
+// The gradient fill's side of the letter fill, as its tool will call it: a text painted over
+// the whole field, shapes with their paint rectangle by kind, groups stacking.
+TEST(LetterFill, GradientFillOfATextPaintsTheWholeField) {
+  FillApp f;
+  stage::Node* text = f.makeText(QStringLiteral("grad"));
+  auto* letters = TextApp::field(text);
+  const double w = letters->width(), h = letters->height();
+  stage::StyleSheet sheet;
+  const auto made = LetterFill::fillText(f.m, *text, LetterFill::By::Gradient, plain(0x000000), sheet);
+  ASSERT_NE(made.group, nullptr);
+  EXPECT_EQ(made.group->name(), LetterFill::kGroup);
+  EXPECT_EQ(made.paintRect, QRectF(0, 0, w, h));
+  EXPECT_EQ(text->at(0)->name(), LetterFill::kCopy);
+  EXPECT_EQ(made.group->at(0), letters);
+}
+
+TEST(LetterFill, GradientFillOfShapesByKindStacksGroupsAndHintsOnBalloons) {
+  for (const char* kind : {"34", "36", "39", "50"}) {
+    SCOPED_TRACE(kind);
+    FillApp f;
+    const QString k = QString::fromLatin1(kind);
+    auto made = k == QLatin1String("34")   ? roundBalloon()
+                : k == QLatin1String("36") ? fixtures::balloon(k)
+                                           : fixtures::plainObject(k, 200, 120);
+    if (stage::Node* tip = made->byName(QStringLiteral("popOut_sp"))) tip->setPosition(-30, -40);
+    stage::Node* obj = f.m.createMovable(std::move(made));
+    f.m.status(QStringLiteral("before"), 0x555555);
+    const auto first = LetterFill::fillShape(f.m, *obj, LetterFill::By::Gradient, plain(0x00FF00));
+    const auto second = LetterFill::fillShape(f.m, *obj, LetterFill::By::Gradient, plain(0x00FF00));
+    ASSERT_NE(first.group, nullptr);
+    ASSERT_NE(second.group, nullptr);
+    EXPECT_EQ(first.group->name(), LetterFill::kGradation);
+    EXPECT_EQ(FillApp::count(obj, LetterFill::kGradation), 2);
+    EXPECT_EQ(obj->at(obj->numChildren() - 1), second.group);
+    EXPECT_EQ(first.group->at(0)->name(), LetterFill::kGradation);
+
+    const stage::Node* drawing = LetterFill::shapeDrawing(*obj);
+    const double w = drawing->width(), h = drawing->height();
+    QRectF want;
+    if (k == QLatin1String("50")) want = QRectF(21, 26, w - 1, h - 1);
+    if (k == QLatin1String("39")) want = QRectF(-10, -10, w - 5, h - 5);
+    if (k == QLatin1String("34") || k == QLatin1String("36")) want = QRectF(-30, -40, w - 1, h - 1);
+    EXPECT_EQ(first.paintRect, want);
+    const bool balloon = k == QLatin1String("34") || k == QLatin1String("36");
+    EXPECT_EQ(f.status(), balloon ? QStringLiteral("use this gradiation、not change the shape") : QStringLiteral("before"));
+    EXPECT_EQ(f.statusColor(), 0x555555u);
+  }
 }

@@ -249,3 +249,24 @@ TEST(RadiatingLines, TheRingIsDraggedWhileThePanelIsOpenAndTheBackKeyCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ring deleted while its panel is still open: later releases and colour picks of the
+// panel redraw nothing (the drawing went with the ring).
+TEST(RadiatingLines, ARingDeletedWhileThePanelIsOpenIsNotRedrawn) {
+  HaloApp t;
+  t.open();
+  t.choose("line_btn");
+  ASSERT_TRUE(t.tool().slider);
+  t.m.removeMC();
+  ASSERT_TRUE(t.m.movable_arr.empty());
+  t.releaseAt(400);
+  t.tool().releaseSlider(QStringLiteral("line_alpha"), 0.3);
+  t.tool().repaint();
+  EXPECT_DOUBLE_EQ(t.tool().line_alpha, 0.3) << "the setting is kept for the next ring";
+  t.app.backKey();
+  EXPECT_FALSE(t.tool().panelOpen());
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // its press dispatch by control name, the background switch, colour picks and sliders.
 #include <QStringList>
 
+#include "app/CaptionText.h"
 #include "app/CaptionButton.h"
 #include "app/Main.h"
 #include "app/tools/Letter.h"
@@ -39,19 +40,11 @@ constexpr SliderChoice kChoices[] = {
 // A plain one-format text field that takes no presses.
 std::unique_ptr<stage::TextField> plainText(const QString& name, QRectF r, double size, std::uint32_t color,
                                             const QString& text, stage::TextAlign align = stage::TextAlign::Center) {
-  auto t = std::make_unique<stage::TextField>(name);
-  t->setPosition(r.x(), r.y());
-  t->setSize(r.width(), r.height());
-  t->setSelectable(false);
-  t->setMultiline(true);
-  stage::TextFormat f;
-  f.fontSize = size;
-  f.color = color;
-  f.align = align;
-  t->setDefaultTextFormat(f);
-  t->setText(text);
-  t->setMouseEnabled(false);
-  return t;
+  CaptionStyle style;
+  style.size = size;
+  style.color = color;
+  style.align = align;
+  return captionText(name, r, text, style);
 }
 
 // A tab: a 720 x 300 body from its origin (the panel's y 80) and ears rising 80 above it,

@@ -4,6 +4,7 @@
 
 #include "app/ArtClip.h"
 #include "app/CaptionButton.h"
+#include "app/CaptionText.h"
 #include "app/Main.h"
 #include "app/tools/Setting.h"
 #include "stage/Stage.h"
@@ -30,18 +31,7 @@ std::unique_ptr<stage::Clip> stepButton(const QString& art, const QString& name,
 }
 
 std::unique_ptr<stage::TextField> caption(const QString& text, QRectF r) {
-  auto t = std::make_unique<stage::TextField>(QStringLiteral("color_txt"));
-  t->setPosition(r.x(), r.y());
-  t->setSize(r.width(), r.height());
-  t->setSelectable(false);
-  stage::TextFormat f;
-  f.fontSize = 26;
-  f.color = 0x333333;
-  f.align = stage::TextAlign::Center;
-  t->setDefaultTextFormat(f);
-  t->setText(text);
-  t->setMouseEnabled(false);
-  return t;
+  return captionText(QStringLiteral("color_txt"), r, text);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/CaptionButton.h"
+#include "app/CaptionText.h"
 #include "app/Main.h"
 #include "app/tools/ToolPanel.h"
 #include "stage/Stage.h"
@@ -24,18 +25,9 @@ bool quarterTurned(const stage::Node& n) {
 }
 
 std::unique_ptr<stage::TextField> letter(const QString& name, const QString& text, double x, double y) {
-  auto t = std::make_unique<stage::TextField>(name);
-  t->setPosition(x, y);
-  t->setSize(80, 90);
-  t->setSelectable(false);
-  stage::TextFormat f;
-  f.fontSize = 56;
-  f.color = 0x333333;
-  f.align = stage::TextAlign::Center;
-  t->setDefaultTextFormat(f);
-  t->setText(text);
-  t->setMouseEnabled(false);
-  return t;
+  CaptionStyle style;
+  style.size = 56;
+  return captionText(name, QRectF(x, y, 80, 90), text, style);
 }
 
 // A number field: digits only and at most four of them, as typed.

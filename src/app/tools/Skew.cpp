@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/CaptionButton.h"
+#include "app/CaptionText.h"
 #include "app/Main.h"
 #include "app/tools/SliderClass.h"
 #include "app/tools/Text.h"
@@ -63,17 +64,11 @@ void Skew::exe() {
 
   if (!usableSelection()) {
     mc->status(QStringLiteral("please create text"), 0xFF0000);
-    auto why = std::make_unique<stage::TextField>(QStringLiteral("skew_hint"));
-    why->setSize(680, 50);
-    why->setPosition(20, 160);
-    why->setSelectable(false);
-    why->setMouseEnabled(false);
-    stage::TextFormat f;
-    f.fontSize = 30;
-    f.color = 0xFF0000;
-    f.align = stage::TextAlign::Center;
-    why->setDefaultTextFormat(f);
-    why->setText(QStringLiteral("you can use this tool aftre creating text"));
+    CaptionStyle red;
+    red.size = 30;
+    red.color = 0xFF0000;
+    auto why = captionText(QStringLiteral("skew_hint"), QRectF(20, 160, 680, 50),
+                           QStringLiteral("you can use this tool aftre creating text"), red);
     sheet->add(std::move(why));
   }
 }

@@ -1,8 +1,463 @@
 #include "app/tools/Text3D.h"
 
+#include <cmath>
+
+#include "app/CaptionButton.h"
+#include "app/LetterFill.h"
 #include "app/Main.h"
+#include "app/tools/SliderClass.h"
+#include "app/tools/ToolPanel.h"
+#include "stage/display/Container.h"
+#include "stage/display/Picture.h"
+#include "stage/geom/Matrix.h"
+#include "stage/geom/Projection.h"
+#include "stage/input/Event.h"
+#include "stage/kit/RadioButton.h"
+#include "stage/kit/RadioGroup.h"
+#include "stage/text/TextField.h"
+
+namespace {
+
+const QString kLayerName = QStringLiteral("3D");
+constexpr std::uint32_t kReadout = 0x333333;
+constexpr std::uint32_t kMapGrey = 0x555555;
+
+// The vanishing-point map on the panel: the cells' corners, and the press area round them.
+constexpr double kMapX = 350, kMapY = 50, kCellStep = 40, kCell = 30;
+const QRectF kMapPressArea(330, 20, 140, 160);
+// The picker's squares, 80 wide, one every 100 from 300.
+constexpr double kPickerFirst = 300, kPickerStep = 100, kPickerCell = 80;
+
+// One radio choice: the button's name, its caption, the slider kind.
+struct Choice {
+  const char* name;
+  const char* caption;
+  unsigned kind;
+};
+const Choice kChoices[] = {
+    {"fieldOfView", "veiw angle", 33},
+    {"axis_X", "vertically", 16},
+    {"axis_Y", "horizontally", 17},
+};
+
+QString kindOf(const stage::Node& n) { return n.name().left(2); }
+QString serialOf(const stage::Node& n) { return n.name().section(QLatin1Char(','), 1, 1); }
+
+std::unique_ptr<stage::TextField> caption(const QString& name, const QString& text, const QRectF& r,
+                                          double size, std::uint32_t color, bool bold, stage::TextAlign align) {
+  auto f = std::make_unique<stage::TextField>(name);
+  f->setSize(r.width(), r.height());
+  f->setPosition(r.x(), r.y());
+  f->setSelectable(false);
+  f->setMouseEnabled(false);
+  stage::TextFormat tf;
+  tf.fontSize = size;
+  tf.color = color;
+  tf.bold = bold;
+  tf.align = align;
+  f->setDefaultTextFormat(tf);
+  f->setText(text);
+  return f;
+}
+
+// The close square with a yellow cross: it deletes, it does not just close.
+std::unique_ptr<stage::Container> deleteSquare(double x, double y) {
+  auto b = ToolPanel::makeCloseSquare(x, y);
+  auto& g = b->graphics();
+  g.clear();
+  g.lineStyle(5, 0x333333, 0.8);
+  g.beginFill(0xFF0000);
+  g.drawRect(0, 0, 80, 80);
+  g.endFill();
+  g.lineStyle(10, 0xFFFF00);
+  g.moveTo(10, 10);
+  g.lineTo(70, 70);
+  g.moveTo(10, 70);
+  g.lineTo(70, 10);
+  return b;
+}
+
+// The picker's column or row of a stage coordinate: 0, 1, 2 for (300, 400], (400, 500],
+// (500, 600]; -1 outside.
+int pickerIndex(double v) {
+  for (int i = 0; i < 3; ++i) {
+    if (v > kPickerFirst + kPickerStep * i && v <= kPickerFirst + kPickerStep * (i + 1)) return i;
+  }
+  return -1;
+}
+
+}  // namespace
 
 Text3D::Text3D(Main* root, std::unique_ptr<stage::Clip> button)
     : Tools(root, named(std::move(button), kNumber)) {}
 
-void Text3D::exe() { Tools::exe(); }
+Text3D::~Text3D() {
+  slider_.reset();
+  closePicker();
+}
+
+bool Text3D::panelOpen() const { return panel_ && panel_->open(); }
+
+stage::Container* Text3D::layer() const { return in_sp_.as<stage::Container>(); }
+
+stage::Container* Text3D::picker() const { return picker_.as<stage::Container>(); }
+
+stage::Container* Text3D::panelSheet() const { return panel_ ? panel_->sheet() : nullptr; }
+
+QPointF Text3D::shownSize() const {
+  stage::Node* object = mc ? mc->currentSP : nullptr;
+  if (!object) return {};
+  stage::Node* frame = mc->focus1_sp.get();
+  if (!frame || frame->parent() != object) return {object->width(), object->height()};
+  const int index = object->indexOf(frame);
+  mc->focus1_sp.detach();
+  const QPointF size(object->width(), object->height());
+  mc->focus1_sp.attach(*object, index);
+  return size;
+}
+
+// ---------------------------------------------------------------- opening
+
+void Text3D::exe() {
+  Tools::exe();
+  if (!mc) return;
+  stage::Node* object = mc->currentSP;
+  if (!object) {
+    mc->status(QStringLiteral("Please choose\ntext"), 0xFF0000);
+    return;
+  }
+  if (!mc->focus1_sp || mc->focus1_sp->parent() != object) return;
+  const QString kind = kindOf(*object);
+  if (kind == QLatin1String("34") || kind == QLatin1String("36") || kind == QLatin1String("39") ||
+      kind == QLatin1String("50")) {
+    mc->status(QStringLiteral("impossible"), 0xFF0000);
+    return;
+  }
+  if (kind != QLatin1String("16")) return;
+
+  const stage::Matrix m = object->matrix();
+  const double skewX = m.skewXDegrees(), skewY = m.skewYDegrees();
+  mc->switchTool(QStringLiteral("22"));
+  if (mc->parent_sp && mc->parent_sp->rotation() != 0) {
+    mc->status(QStringLiteral("rotated image is impossible"));
+    return;
+  }
+  if (panelOpen()) remove1();
+
+  panel();
+  mc->focus1_sp.detach();
+  object->setRotation(0);
+  object->setScaleX(1);
+  object->setScaleY(1);
+  const bool skewed = (skewX != 0 || skewY != 0) && std::abs(skewX - skewY) > 1e-9;
+  if (skewed) {
+    mc->status(QStringLiteral("text of skew change angle and size"), 0x0000FF);
+  } else {
+    mc->status(QStringLiteral("paste text"), 0xFF0000);
+  }
+}
+
+void Text3D::panel() {
+  stage::Node* object = mc ? mc->currentSP : nullptr;
+  if (!object) return;
+  mc->closePanel = QString::number(kNumber);
+
+  const QPointF size = shownSize();
+  pp = stage::ProjectionSettings{stage::Projection::kDefaultFieldOfView, QPointF(size.x() / 2, size.y() / 2)};
+
+  auto layer = std::make_unique<stage::Container>(kLayerName);
+  layer->setBlendMode(stage::BlendMode::Layer);
+  layer->setScaleX(object->scaleX());
+  layer->setScaleY(object->scaleY());
+  layer->setRotationZ(object->rotation());
+  layer->graphics().copyFrom(object->graphics());
+  object->graphics().clear();
+
+  // The frame goes with the selection, not with the letters.
+  if (mc->focus1_sp && mc->focus1_sp->parent() == object) mc->focus1_sp.detach();
+  stage::Node* fill = object->byName(LetterFill::kGroup);
+  stage::Node* first = object->at(0);
+  if (fill && first && first->name() == LetterFill::kCopy) {
+    const QString serial = serialOf(*object);
+    // The fill group's letters sit inside it, masked by alpha: they take the letters' list,
+    // and the group takes the whole object's.
+    if (stage::Node* letters = fill->at(fill->numChildren() - 1)) {
+      auto it = mc->effect_obj.find(serial);
+      if (it != mc->effect_obj.end()) letters->setFilters(it->second);
+    }
+    auto whole = mc->effect_bg_obj.find(serial);
+    if (whole != mc->effect_bg_obj.end()) fill->setFilters(whole->second);
+    object->setFilters(stage::FilterList());
+    object->remove(first);
+    layer->add(object->remove(fill));
+  } else if (first) {
+    layer->add(object->remove(first));
+  }
+  // The layer is the object's only child.
+  while (object->numChildren() > 0) object->removeAt(0);
+  in_sp_ = object->add(std::move(layer))->ref();
+  buildPanel();
+}
+
+void Text3D::buildPanel() {
+  ToolPanel::Options o;
+  o.closeSquare = false;  // the delete square acts on a press, below
+  panel_ = std::make_unique<ToolPanel>(mc, o, nullptr);
+  stage::Container* sheet = panel_->sheet();
+
+  sheet->add(caption(QStringLiteral("remove_caption"), QStringLiteral("remove text"), QRectF(0, 8, 170, 40), 24,
+                     0x333333, false, stage::TextAlign::Center));
+  sheet->add(deleteSquare(45, 50));
+
+  // The vanishing-point map, drawn on the sheet itself so that a press on it is the sheet's.
+  sheet->add(caption(QStringLiteral("vanishing_caption"), QStringLiteral("Vanishing point"),
+                     QRectF(250, 4, 310, 44), 30, 0x333333, true, stage::TextAlign::Center));
+  auto& g = sheet->graphics();
+  g.beginFill(kMapGrey);
+  for (int col = 0; col < 3; ++col) {
+    for (int row = 0; row < 3; ++row) g.drawRect(kMapX + kCellStep * col, kMapY + kCellStep * row, kCell, kCell);
+  }
+  g.endFill();
+  auto mark = std::make_unique<stage::Shape>(QStringLiteral("vanishing_marker"));
+  mark->graphics().beginFill(0xFFFF00);
+  mark->graphics().drawRect(0, 0, kCell, kCell);
+  mark->graphics().endFill();
+  mark->setPosition(kMapX + kCellStep, kMapY + kCellStep);
+  mark->setMouseEnabled(false);
+  marker_ = sheet->add(std::move(mark))->ref();
+
+  auto paste = captionButton(QStringLiteral("paste_btn"), QStringLiteral("paste"), 34);
+  paste->setSize(130, 90);
+  paste->setPosition(565, 50);
+  sheet->add(std::move(paste));
+
+  // The three choices in one row, each on a plate of its own.
+  alphaGrp_ = std::make_unique<stage::RadioGroup>(QStringLiteral("alphaGrp"));
+  double x = 25;
+  for (const Choice& c : kChoices) {
+    const double w = 215;
+    g.lineStyle(2, 0xC8C2B4);
+    g.beginFill(0xFFFFFF);
+    g.drawRoundRect(x, 190, w, 80, 20, 20);
+    g.endFill();
+    g.noLine();
+    auto b = std::make_unique<stage::RadioButton>(QString::fromLatin1(c.name), QString::fromLatin1(c.caption),
+                                                  QString::fromLatin1(c.name));
+    b->setSize(w - 20, 60);
+    b->setPosition(x + 12, 200);
+    stage::TextFormat f = b->captionFormat();
+    f.fontSize = 25;
+    b->setCaptionFormat(f);
+    b->setGroup(alphaGrp_.get());
+    sheet->add(std::move(b));
+    x += w + 10;
+  }
+
+  // The slider's scale, shown with the first choice.
+  auto scale = [&](const char* name, const QRectF& r, stage::TextAlign align) {
+    auto f = caption(QString::fromLatin1(name), QString(), r, 22, 0x333333, false, align);
+    f->setVisible(false);
+    return sheet->add(std::move(f))->ref();
+  };
+  scaleLeft_ = scale("scale_left", QRectF(110, 282, 200, 34), stage::TextAlign::Left);
+  scaleMiddle_ = scale("scale_middle", QRectF(325, 282, 200, 34), stage::TextAlign::Center);
+  scaleRight_ = scale("scale_right", QRectF(520, 282, 195, 34), stage::TextAlign::Right);
+
+  sheet->addEventListener(stage::EventType::Press, [this](stage::Event& e) { downPanel(e); });
+}
+
+// ---------------------------------------------------------------- the panel's presses
+
+void Text3D::downPanel(stage::Event& e) {
+  e.stopPropagation();
+  stage::Container* sheet = panelSheet();
+  if (!sheet) return;
+  stage::Node* hit = e.target;
+  // The control the press is in: the sheet's direct child on the way up.
+  stage::Node* control = hit;
+  while (control && control->parent() != sheet && control != sheet) control = control->parent();
+  if (!control) return;
+
+  if (control == sheet) {
+    const QPointF at = sheet->globalToLocal(e.stagePos);
+    if (at.x() > kMapPressArea.left() && at.x() < kMapPressArea.right() && at.y() > kMapPressArea.top() &&
+        at.y() < kMapPressArea.bottom()) {
+      openPicker();
+    }
+    return;
+  }
+  const QString name = control->name();
+  if (name == QLatin1String("remove_btn")) {
+    deleteText();
+  } else if (name == QLatin1String("paste_btn")) {
+    commit();
+  } else if (auto* radio = dynamic_cast<stage::RadioButton*>(control)) {
+    if (alphaGrp_) alphaGrp_->setSelection(radio);
+    selectSlider(name);
+  }
+}
+
+void Text3D::selectSlider(const QString& choice) {
+  if (slider_) slider_->remove();
+  slider_.reset();
+  double knob = 0;
+  unsigned kind = 0;
+  QString left, middle, right;
+  if (choice == QLatin1String("fieldOfView")) {
+    kind = 33;
+    knob = angle * 45 / 18 + 200;
+    left = QStringLiteral("\t\t0°");
+    middle = QStringLiteral("    \t90°");
+    right = QStringLiteral("\t180°");
+  } else if (choice == QLatin1String("axis_X")) {
+    kind = 16;
+    knob = (axis_X + 180) * 450 / 360 + 200;
+    left = QStringLiteral("End is front");
+    middle = QStringLiteral("Not rotating");
+    right = QStringLiteral("End is back");
+  } else if (choice == QLatin1String("axis_Y")) {
+    kind = 17;
+    knob = (axis_Y + 180) * 450 / 360 + 200;
+    left = QStringLiteral("End is back");
+    middle = QStringLiteral("Not rotating");
+    right = QStringLiteral("End is front");
+  } else {
+    return;
+  }
+  slider_ = std::make_unique<SliderClass>(mc, kind, 0, this);
+  slider_->add(knob);
+  const std::pair<stage::NodeRef*, QString> texts[] = {
+      {&scaleLeft_, left}, {&scaleMiddle_, middle}, {&scaleRight_, right}};
+  for (const auto& [ref, text] : texts) {
+    if (auto* f = ref->as<stage::TextField>()) {
+      f->setText(text);
+      f->setVisible(true);
+    }
+  }
+}
+
+void Text3D::releaseSlider(const QString& name, double value) {
+  if (!mc || !mc->currentSP) return;
+  stage::Container* in_sp = layer();
+  if (!in_sp) return;
+  if (name == QLatin1String("fieldOfView")) {
+    angle = value;
+    mc->status(QStringLiteral(" しやかく:") + QString::number(angle), kReadout);
+    if (value > 0 && value < 180) pp.fieldOfView = value;
+  } else if (name == QLatin1String("axis_X")) {
+    axis_X = value - 180;
+    in_sp->setRotationX(axis_X);
+    mc->status(QStringLiteral(" X軸\u3000:") + QString::number(axis_X) + QStringLiteral("度"), kReadout);
+  } else if (name == QLatin1String("axis_Y")) {
+    axis_Y = value - 180;
+    in_sp->setRotationY(axis_Y);
+    mc->status(QStringLiteral(" Y軸\u3000:") + QString::number(axis_Y) + QStringLiteral("度"), kReadout);
+  } else {
+    return;
+  }
+  in_sp->setZ(0);
+  attachProjection();
+}
+
+void Text3D::attachProjection() {
+  if (stage::Container* in_sp = layer()) in_sp->setProjection(pp);
+}
+
+void Text3D::rotation3D(double degrees) {
+  stage::Container* in_sp = layer();
+  if (!in_sp || !std::isfinite(degrees)) return;
+  in_sp->setRotationZ(in_sp->rotationZ() + degrees);
+}
+
+// ---------------------------------------------------------------- vanishing point
+
+void Text3D::openPicker() {
+  if (!mc || picker()) return;
+  auto sheet = std::make_unique<stage::Container>(QStringLiteral("vanishing_picker"));
+  auto& g = sheet->graphics();
+  g.beginFill(kMapGrey);
+  g.drawRect(0, 0, 720, 1280);
+  g.endFill();
+  const int chosen = numShape == 0 ? 5 : numShape;
+  for (int col = 0; col < 3; ++col) {
+    for (int row = 0; row < 3; ++row) {
+      auto square = std::make_unique<stage::Shape>(QStringLiteral("cell") + QString::number(3 * col + row + 1));
+      const bool yellow = 3 * col + row + 1 == chosen;
+      square->graphics().beginFill(yellow ? 0xFFFF00 : 0xFF0000);
+      square->graphics().drawRect(0, 0, kPickerCell, kPickerCell);
+      square->graphics().endFill();
+      square->setPosition(kPickerFirst + kPickerStep * col, kPickerFirst + kPickerStep * row);
+      sheet->add(std::move(square));
+    }
+  }
+  sheet->setMouseChildren(false);
+  sheet->addEventListener(stage::EventType::Press, [this](stage::Event& e) { tapPoint(e); });
+  picker_ = mc->add(std::move(sheet))->ref();
+}
+
+void Text3D::tapPoint(stage::Event& e) {
+  e.stopPropagation();
+  const int col = pickerIndex(e.stagePos.x());
+  const int row = pickerIndex(e.stagePos.y());
+  if (col >= 0 && row >= 0) {
+    numShape = 3 * col + row + 1;
+    if (stage::Node* m = marker()) m->setPosition(kMapX + kCellStep * col, kMapY + kCellStep * row);
+    const QPointF size = shownSize();
+    pp.projectionCenter = QPointF(col * size.x() / 2, row * size.y() / 2);
+  }
+  attachProjection();
+  closePicker();
+}
+
+void Text3D::closePicker() {
+  stage::Node* p = picker();
+  if (!p) return;
+  p->removeEventListeners(stage::EventType::Press);
+  if (p->parent()) p->parent()->remove(p);
+  picker_ = stage::NodeRef();
+}
+
+// ---------------------------------------------------------------- paste, delete, close
+
+void Text3D::commit() {
+  stage::Node* object = mc ? mc->currentSP : nullptr;
+  if (!object) return;
+  // Placed as a burn-in places an object, but without the skew: the tilt was shown unskewed.
+  stage::Matrix m = stage::Matrix::scaling(object->scaleX(), object->scaleY());
+  m.rotate(object->rotation());
+  if (mc->bitmap && object->parent()) {
+    const QPointF at = mc->bitmap->globalToLocal(object->parent()->localToGlobal(QPointF(object->x(), object->y())));
+    m.tx = at.x();
+    m.ty = at.y();
+  }
+  mc->writaAndSave(*object, m);
+  mc->removeMC();
+  remove1();
+}
+
+void Text3D::deleteText() {
+  if (mc && mc->currentSP) mc->removeMC();
+  remove1();
+}
+
+void Text3D::remove1() {
+  if (slider_) {
+    slider_->remove();
+    slider_.reset();
+  }
+  closePicker();
+  if (panel_) {
+    if (stage::Container* sheet = panel_->sheet()) sheet->removeEventListeners(stage::EventType::Press);
+    panel_->close();
+  }
+  panel_.reset();
+  alphaGrp_.reset();
+  marker_ = scaleLeft_ = scaleMiddle_ = scaleRight_ = stage::NodeRef();
+  in_sp_ = stage::NodeRef();
+  pp = stage::ProjectionSettings{stage::Projection::kDefaultFieldOfView, QPointF()};
+  if (mc && mc->closePanel == QString::number(kNumber)) mc->closePanel.clear();
+}
+
+void Text3D::remove() {
+  if (panelOpen()) remove1();
+}

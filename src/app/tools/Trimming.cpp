@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/CaptionButton.h"
+#include "app/CaptionText.h"
 #include "app/Main.h"
 #include "app/tools/ToolPanel.h"
 #include "stage/display/Container.h"
@@ -34,17 +35,10 @@ QPointF openingPoint(double rotation) {
 QString sizeText(double v) { return QString::number(std::round(v * 100) / 100); }
 
 std::unique_ptr<stage::TextField> readout(const QString& name, double x, double y) {
-  auto t = std::make_unique<stage::TextField>(name);
-  t->setPosition(x, y);
-  t->setSize(255, 70);
-  t->setSelectable(false);
-  stage::TextFormat f;
-  f.fontSize = 40;
-  f.color = 0x333333;
-  f.align = stage::TextAlign::Left;
-  t->setDefaultTextFormat(f);
-  t->setMouseEnabled(false);
-  return t;
+  CaptionStyle style;
+  style.size = 40;
+  style.align = stage::TextAlign::Left;
+  return captionText(name, QRectF(x, y, 255, 70), QString(), style);
 }
 
 std::unique_ptr<stage::PushButton> sign(const QString& name, const QString& text, double x, double y) {

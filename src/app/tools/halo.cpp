@@ -50,7 +50,8 @@ void halo::exe() {
 }
 
 void halo::repaint() {
-  if (!sp1) return;
+  // The ring may have gone meanwhile (deleted or burnt in) and its drawing with it.
+  if (!sp1 || !spRef_.get()) return;
   auto& g = sp1->graphics();
   g.clear();
   // The hit disc makes the whole ring touchable. It is drawn fully transparent, so it takes
