@@ -211,3 +211,34 @@ TEST(GradientGlow, TheBackKeyClosesThePaletteAndThenThePanelKeepingTheGlow) {
   EXPECT_EQ(t.bar.point_cnt, 0u);
   EXPECT_EQ(text->at(0)->filters().size(), 1u);
 }
+
+TEST(GradientGlow, SwatchesShowTheirColourAtTheirOwnTransparency) {
+  GlowApp e;
+  e.text(QStringLiteral("look"), true);
+  Filter7& t = e.open28();
+  // "transparent" shows the knob at the current transparency.
+  e.tapPanel(QStringLiteral("alpha_btn"));
+  ASSERT_NE(t.bar.alphaSlider, nullptr);
+  EXPECT_DOUBLE_EQ(t.bar.alphaSlider->round_mc->x(), 650);
+  ASSERT_NE(t.bar.g_txt, nullptr);
+  EXPECT_EQ(t.bar.g_txt->text(), QStringLiteral("transparency"));
+
+  e.addPoint(20, swatch::kRed);
+  EXPECT_EQ(t.bar.alphaSlider->num, 5u);  // the pick shows the transparency slider
+  e.transparency(0.2);
+  e.addPoint(200, swatch::kBlue);
+  e.addPoint(380, -1);
+  e.closePalette();
+  e.transparency(0.6);  // on the uncoloured point: it shows the last colour, blue
+  EXPECT_EQ(stopsOf(*t.gradient_glow_filter()),
+            (Stops{{0xFFFFFF, 0xFF0000, 0x0000FF, 0x000000, 0xFFFFFF}, {0, 0.2, 1, 0.6, 0}, {0, 10, 100, 190, 255}}));
+  const QImage img = e.app.render();
+  const auto swatchAt = [&](int i) { return GlowApp::pixel(img, t.bar.point(i)->localToGlobal(QPointF(35, 115))); };
+  // Over the sheet (0xF4F1EA): red at 0.2, blue at 1, blue at 0.6.
+  const QColor red(swatchAt(0)), blue(swatchAt(1)), faint(swatchAt(2));
+  EXPECT_NEAR(red.red(), 0xF4 * 0.8 + 255 * 0.2, 3);
+  EXPECT_NEAR(red.blue(), 0xEA * 0.8, 3);
+  EXPECT_EQ(blue.rgb() & 0xFFFFFF, 0x0000FFu);
+  EXPECT_NEAR(faint.red(), 0xF4 * 0.4, 3);
+  EXPECT_NEAR(faint.blue(), 0xEA * 0.4 + 255 * 0.6, 3);
+}
