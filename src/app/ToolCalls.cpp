@@ -5,6 +5,7 @@
 #include "app/tools/Ballon1.h"
 #include "app/tools/Blur.h"
 #include "app/tools/EffectTool.h"
+#include "app/tools/Filter7.h"
 #include "app/tools/Skew.h"
 #include "app/tools/Text3D.h"
 #include "app/tools/halo.h"
@@ -30,9 +31,11 @@ void textChangeToggle(Main& mc, stage::Node& field, const QString& boxFlag) {
 }
 void effectChangeToggle(Main& mc, int tool, const QString& boxFlag) {
   if (EffectTool* effect = effectToolOf(mc, tool)) effect->changeToggle(boxFlag);
+  if (tool == Filter7::kNumber && mc.tool28) mc.tool28->changeToggle(boxFlag);
 }
 void effectSelectionChanged(Main& mc, int tool) {
   if (EffectTool* effect = effectToolOf(mc, tool)) effect->selectionChanged();
+  if (tool == Filter7::kNumber && mc.tool28) mc.tool28->selectionChanged();
 }
 void textChangeFont(Main& mc) {
   if (mc.tool16) mc.tool16->changeFont();
@@ -75,6 +78,7 @@ void closePanelOf(Main& mc, int tool) {
   if (tool == 32 && mc.tool32) mc.tool32->remove1();
   if (tool == 51 && mc.tool51) mc.tool51->remove1();
   if (EffectTool* effect = effectToolOf(mc, tool)) effect->remove1();
+  if (tool == Filter7::kNumber && mc.tool28) mc.tool28->remove1();
   if (tool == Skew::kNumber && mc.tool20) mc.tool20->remove1();
   if (tool == Text3D::kNumber && mc.tool30) mc.tool30->remove1();
   if (tool == halo::kNumber && mc.tool50) mc.tool50->remove1();
