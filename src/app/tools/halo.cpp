@@ -51,7 +51,7 @@ void halo::exe() {
 
 void halo::repaint() {
   // The ring may have gone meanwhile (deleted or burnt in) and its drawing with it.
-  if (!sp1 || !spRef_.get()) return;
+  if (!sp1 || !spRef_.get() || !sp1Ref_.get()) return;
   auto& g = sp1->graphics();
   g.clear();
   // The hit disc makes the whole ring touchable. It is drawn fully transparent, so it takes
@@ -86,6 +86,7 @@ void halo::panel() {
   sp = ring.get();
   sp1 = drawing.get();
   spRef_ = sp->ref();
+  sp1Ref_ = sp1->ref();
   sweep = 0;
   repaint();
 
@@ -233,6 +234,7 @@ void halo::remove1() {
   sp1 = nullptr;
   cp1 = nullptr;
   spRef_ = stage::NodeRef();
+  sp1Ref_ = stage::NodeRef();
   if (mc) {
     mc->closePanel.clear();
     mc->swtchMode(QStringLiteral("move"));

@@ -58,6 +58,6 @@ class halo : public Tools {
  private:
   void showSlider(const QString& choice);
 
-  stage::NodeRef spRef_;
+  stage::NodeRef spRef_, sp1Ref_;
   stage::ListenerId pressId_ = 0, releaseId_ = 0, leaveId_ = 0, pickId_ = 0, clickId_ = 0;
 };
