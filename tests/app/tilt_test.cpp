@@ -268,17 +268,3 @@ TEST(Tilt, WithoutASelectionReleasesAndPasteDoNothing) {
 }
 
 }  // namespace
-
-namespace {
-TEST(Tilt, LookOfThePanel) {
-  if (qEnvironmentVariableIsEmpty("PHOTODECO_TILT_PNG")) GTEST_SKIP();
-  TiltApp t;
-  t.makeText(QStringLiteral("Tilted text"));
-  t.open();
-  t.control(QStringLiteral("axis_Y"));
-  t.releaseAt(TiltApp::tiltAt(40));
-  t.app.render().save(QStringLiteral("/tmp/tilt-panel.png"));
-  t.pressMap();
-  t.app.render().save(QStringLiteral("/tmp/tilt-picker.png"));
-}
-}  // namespace

@@ -246,7 +246,7 @@ void Text3D::buildPanel() {
     b->setSize(w - 20, 60);
     b->setPosition(x + 12, 200);
     stage::TextFormat f = b->captionFormat();
-    f.fontSize = 25;
+    f.fontSize = 24;
     b->setCaptionFormat(f);
     b->setGroup(alphaGrp_.get());
     sheet->add(std::move(b));
