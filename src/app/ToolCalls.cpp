@@ -15,6 +15,7 @@
 #include "app/tools/Pen2.h"
 #include "app/tools/Resize.h"
 #include "app/tools/Texture.h"
+#include "app/tools/Gradation.h"
 #include "app/tools/Trimming.h"
 #include "app/tools/Setting.h"
 #include "stage/text/TextField.h"
@@ -87,6 +88,7 @@ void closePanelOf(Main& mc, int tool) {
   if (tool == 35 && mc.tool35) mc.tool35->remove1();
   if (tool == 38 && mc.tool38) mc.tool38->remove1();
   if (tool == Texture::kNumber && mc.tool17) mc.tool17->remove1();
+  if (tool == Gradation::kNumber && mc.tool33) mc.tool33->remove1();
   if (tool == Ballon::kNumber && mc.tool34) mc.tool34->remove1();
   if (tool == Ballon1::kNumber && mc.tool36) mc.tool36->remove1();
 }

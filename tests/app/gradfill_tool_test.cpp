@@ -1,0 +1,142 @@
+// The gradient fill tool: the refusal on a filled text, the notice without a selection, the
+// fill painted plain at opening, the switch, and the turns and scales of the gradient.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/tools/Gradation.h"
+#include "fills_fixture.h"
+
+namespace {
+
+struct GradApp : TextApp {
+  GradApp() : TextApp(false) { m.toolSelect(33); }
+  Gradation& tool() { return *m.tool33; }
+  bool tapGradation() { return fixtures::tapTool(app, 33); }
+  stage::Node* panel() const { return app.find(QStringLiteral("panel_le")); }
+  stage::Node* textWithPanel() {
+    stage::Node* t = makeText(QStringLiteral("Fill"));
+    tapGradation();
+    return t;
+  }
+  static const stage::gfx::SolidFill* solid(const stage::Node* group) {
+    for (const auto& c : group->graphics().commands())
+      if (const auto* f = std::get_if<stage::gfx::SolidFill>(&c)) return f;
+    return nullptr;
+  }
+  static const stage::gfx::GradientFill* gradient(const stage::Node* group) {
+    for (const auto& c : group->graphics().commands())
+      if (const auto* f = std::get_if<stage::gfx::GradientFill>(&c)) return f;
+    return nullptr;
+  }
+};
+
+void expectPoint(QPointF got, QPointF want) {
+  EXPECT_NEAR(got.x(), want.x(), 1e-6);
+  EXPECT_NEAR(got.y(), want.y(), 1e-6);
+}
+
+}  // namespace
+
+TEST(GradientFill, OpeningOnATextPaintsItBlackAndCloseLeavesItSoAndTheNextTapRefuses) {
+  GradApp f;
+  stage::Node* text = f.textWithPanel();
+  EXPECT_EQ(f.m.closePanel, QStringLiteral("33"));
+  ASSERT_NE(f.panel(), nullptr);
+  stage::Node* group = text->byName(LetterFill::kGroup);
+  ASSERT_NE(group, nullptr);
+  ASSERT_NE(text->byName(LetterFill::kCopy), nullptr);
+  ASSERT_NE(GradApp::solid(group), nullptr);
+  EXPECT_EQ(GradApp::solid(group)->color, 0x000000u);
+  EXPECT_EQ(f.tool().angle, 0);
+
+  f.app.tap(QStringLiteral("panel_le/remove_btn"));
+  EXPECT_EQ(f.panel(), nullptr);
+  EXPECT_EQ(f.m.closePanel, QString());
+  EXPECT_EQ(GradApp::solid(group)->color, 0x000000u);
+
+  f.tapGradation();
+  EXPECT_EQ(f.panel(), nullptr);
+  EXPECT_EQ(f.m.closePanel, QString());
+  EXPECT_EQ(f.m.a_txt->text(), QStringLiteral("gradation, texture is only once"));
+}
+
+TEST(GradientFill, WithoutASelectionOnlyTheNoticeShowsAndTheBackKeyCloses) {
+  GradApp f;
+  f.tapGradation();
+  ASSERT_NE(f.panel(), nullptr);
+  EXPECT_EQ(f.m.closePanel, QStringLiteral("33"));
+  auto* note = dynamic_cast<stage::TextField*>(f.app.find(QStringLiteral("panel_le/b_txt")));
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text(), QStringLiteral("notice!  Please choose text"));
+  EXPECT_EQ(f.app.find(QStringLiteral("panel_le/paste_btn")), nullptr);
+  f.app.backKey();
+  EXPECT_EQ(f.panel(), nullptr);
+  EXPECT_EQ(f.m.closePanel, QString());
+}
+
+TEST(GradientFill, TheSwitchBeforeAnyStopPaintsRadialWhiteAndTheNextOpeningIsLinear) {
+  GradApp f;
+  stage::Node* text = f.textWithPanel();
+  f.app.tap(QStringLiteral("panel_le/toggle_btn"));
+  const auto* g = GradApp::gradient(text->byName(LetterFill::kGroup));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->type, stage::GradientType::Radial);
+  EXPECT_EQ(g->spread, stage::SpreadMethod::Repeat);
+  EXPECT_EQ(g->colors, std::vector<std::uint32_t>{0xFFFFFF});
+  const auto* b = GradApp::gradient(f.tool().bar.bar_sp);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->colors, std::vector<std::uint32_t>{0xFFFFFF});
+  EXPECT_TRUE(f.tool().toggle_bl);
+  f.app.backKey();
+  EXPECT_EQ(f.panel(), nullptr);
+  EXPECT_FALSE(f.tool().toggle_bl);
+  EXPECT_EQ(f.tool().gradientType, QStringLiteral("linear"));
+}
+
+TEST(GradientFill, TheOpeningMatrixSpansTheLongerSideTurnedForATallBox) {
+  // Wide: linear from x 0 to x 300 along the middle.
+  const stage::Matrix wide = Gradation::openingMatrix(300, 80);
+  expectPoint(wide.map({-819.2, 0}), {0, 150});
+  expectPoint(wide.map({819.2, 0}), {300, 150});
+  // Tall: turned a quarter clockwise about the origin, so it runs from y 0 down to y 300.
+  const stage::Matrix tall = Gradation::openingMatrix(80, 300);
+  expectPoint(tall.map({-819.2, 0}), {-150, 0});
+  expectPoint(tall.map({819.2, 0}), {-150, 300});
+  expectPoint(tall.map({0, 0}), {-150, 150});
+}
+
+TEST(GradientFill, TurnsAndScalesAccumulateAboutTheGroupsOrigin) {
+  GradApp f;
+  stage::Node* text = f.textWithPanel();
+  Gradation& t = f.tool();
+  const stage::Matrix start = t.gradient_mtx;
+  const stage::Node* group = text->byName(LetterFill::kGroup);
+
+  // "½" and "x２" wait for the first bar tap.
+  f.app.tap(QStringLiteral("panel_le/scale_btn"));
+  EXPECT_EQ(t.gradient_mtx, start);
+
+  t.bar.focus_str = QStringLiteral("point0");
+  f.app.tap(QStringLiteral("panel_le/scale_btn"));
+  f.app.tap(QStringLiteral("panel_le/scale_btn"));
+  f.app.tap(QStringLiteral("panel_le/scale1_btn"));
+  const QPointF p(400, -120);
+  expectPoint(t.gradient_mtx.map(p), start.map(p) * 0.5);
+
+  // An untouched release turns nothing; +45 then 30 turns by -15.
+  const stage::Matrix before = t.gradient_mtx;
+  t.releaseSlider(QStringLiteral("angle"), 0);
+  EXPECT_EQ(t.gradient_mtx, before);
+  t.releaseSlider(QStringLiteral("angle"), 45);
+  EXPECT_EQ(t.beforeLotate, 45);
+  t.releaseSlider(QStringLiteral("angle"), 30);
+  EXPECT_EQ(t.beforeLotate, -15);
+  const QPointF q = before.map(p);
+  const double r = 30 * M_PI / 180;
+  expectPoint(t.gradient_mtx.map(p), {q.x() * std::cos(r) - q.y() * std::sin(r), q.x() * std::sin(r) + q.y() * std::cos(r)});
+  const auto* g = GradApp::gradient(group);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->matrix, t.gradient_mtx);
+  EXPECT_EQ(g->type, stage::GradientType::Linear);
+}
