@@ -4,6 +4,7 @@
 #include <QSizeF>
 #include <algorithm>
 
+#include "app/MovableName.h"
 #include "app/Main.h"
 #include "app/ToolCalls.h"
 #include "stage/Stage.h"
@@ -17,7 +18,7 @@ const QString kTipHandle = QStringLiteral("popOut_sp");
 const QString kControlHandle = QStringLiteral("popOut1_sp");
 
 QString kindOf(const stage::Node& n) { return n.name().left(2); }
-QString serialOf(const stage::Node& n) { return n.name().section(QLatin1Char(','), 1, 1); }
+using movablename::serialOf;
 QString boxFlagOf(const stage::Node& n) { return n.name().section(QLatin1Char(','), 2, 2); }
 bool isBalloon(const QString& kind) { return kind == QLatin1String("34") || kind == QLatin1String("36"); }
 bool hasTailHandles(const QString& kind) { return isBalloon(kind) || kind == QLatin1String("39"); }

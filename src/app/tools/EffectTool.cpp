@@ -1,3 +1,4 @@
+#include "app/MovableName.h"
 #include "app/tools/EffectTool.h"
 
 #include <QStringList>
@@ -24,6 +25,9 @@
 #include "stage/text/TextField.h"
 
 namespace {
+
+using movablename::isShapeName;
+using movablename::serialOf;
 
 constexpr std::uint32_t kSheetColor = 0xF4F1EA;
 // Where the highlight waits until a value is chosen.
@@ -54,14 +58,7 @@ unsigned sliderKind(const QString& key) {
   return 0;
 }
 
-QString serialOf(const stage::Node& n) { return n.name().section(QLatin1Char(','), 1, 1); }
 
-bool isShapeName(const QString& name) {
-  for (const char* kind : {"39", "50", "34", "36"}) {
-    if (name.startsWith(QLatin1String(kind))) return true;
-  }
-  return false;
-}
 
 std::unique_ptr<stage::TextField> plainText(const QString& name, QRectF r, double size, std::uint32_t color,
                                             const QString& text, const QString& family = {}, bool bold = false) {
@@ -83,19 +80,6 @@ std::unique_ptr<stage::TextField> plainText(const QString& name, QRectF r, doubl
   return t;
 }
 
-// Appends `filter` to the object's list in `lists` and says where it lies.
-template <class B>
-B append(std::map<QString, stage::FilterList>& lists, stage::Node& object, std::unique_ptr<stage::Filter> filter) {
-  B b;
-  b.serial = serialOf(object);
-  stage::FilterList& list = lists[b.serial];
-  b.index = list.size();
-  list.append(std::move(filter));
-  b.object = object.ref();
-  b.set = true;
-  return b;
-}
-
 }  // namespace
 
 EffectTool::EffectTool(Main* root, std::unique_ptr<stage::Clip> button, Profile profile)
@@ -107,27 +91,13 @@ EffectTool::~EffectTool() {
 
 // ---------------------------------------------------------------- bound lists and filters
 
-stage::FilterList* EffectTool::effect_ary() const {
-  if (!letters_.set || !mc) return nullptr;
-  auto it = mc->effect_obj.find(letters_.serial);
-  return it == mc->effect_obj.end() ? nullptr : &it->second;
-}
+stage::FilterList* EffectTool::effect_ary() const { return mc ? letters_.list(mc->effect_obj) : nullptr; }
 
-stage::FilterList* EffectTool::effect_bg_ary() const {
-  if (!whole_.set || !mc) return nullptr;
-  auto it = mc->effect_bg_obj.find(whole_.serial);
-  return it == mc->effect_bg_obj.end() ? nullptr : &it->second;
-}
+stage::FilterList* EffectTool::effect_bg_ary() const { return mc ? whole_.list(mc->effect_bg_obj) : nullptr; }
 
-stage::Filter* EffectTool::lettersFilter() const {
-  stage::FilterList* list = effect_ary();
-  return list ? list->at(letters_.index) : nullptr;
-}
+stage::Filter* EffectTool::lettersFilter() const { return mc ? letters_.filter(mc->effect_obj) : nullptr; }
 
-stage::Filter* EffectTool::wholeFilter() const {
-  stage::FilterList* list = effect_bg_ary();
-  return list ? list->at(whole_.index) : nullptr;
-}
+stage::Filter* EffectTool::wholeFilter() const { return mc ? whole_.filter(mc->effect_bg_obj) : nullptr; }
 
 bool EffectTool::usable() const {
   return mc && mc->currentSP && mc->focus1_sp && mc->focus1_sp->parent() == mc->currentSP;
@@ -178,7 +148,7 @@ void EffectTool::exe() {
 void EffectTool::bindTo(stage::Node& object) {
   dropNotice();
   if (onShape(object)) {
-    whole_ = append<Binding>(mc->effect_bg_obj, object, profile_.makeWhole());
+    whole_ = FilterBinding::append(mc->effect_bg_obj, object, profile_.makeWhole());
     if (toggle7_btn) {
       toggle7_btn->setVisible(false);
       toggle7_btn->gotoAndStop(2);
@@ -191,8 +161,8 @@ void EffectTool::bindTo(stage::Node& object) {
       }
     }
   } else {
-    letters_ = append<Binding>(mc->effect_obj, object, profile_.makeLetters());
-    whole_ = append<Binding>(mc->effect_bg_obj, object, profile_.makeWhole());
+    letters_ = FilterBinding::append(mc->effect_obj, object, profile_.makeLetters());
+    whole_ = FilterBinding::append(mc->effect_bg_obj, object, profile_.makeWhole());
     if (toggle7_btn) {
       toggle7_btn->gotoAndStop(1);
       toggle7_btn->setVisible(!object.name().contains(QLatin1String("nai")));

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/tools/FilterBinding.h"
 #include "app/tools/Tools.h"
 #include "stage/display/NodeRef.h"
 #include "stage/filters/Filter.h"
@@ -112,13 +113,7 @@ class EffectTool : public Tools {
   EffectTool(Main* root, std::unique_ptr<stage::Clip> button, Profile profile);
 
  private:
-  // Where a bound filter lives: the object's serial and the filter's place in its list.
-  struct Binding {
-    QString serial;
-    std::size_t index = 0;
-    stage::NodeRef object;
-    bool set = false;
-  };
+  using Binding = FilterBinding;
   bool usable() const;
   // The object the tool may change now, bound to fresh filters when the selection moved
   // to another object since the last binding; null when nothing may be changed.

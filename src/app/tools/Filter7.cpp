@@ -1,3 +1,4 @@
+#include "app/MovableName.h"
 #include "app/tools/Filter7.h"
 
 #include "app/CaptionButton.h"
@@ -16,16 +17,12 @@
 
 namespace {
 
+using movablename::isShapeName;
+using movablename::serialOf;
+
 constexpr std::uint32_t kSheetColor = 0xF4F1EA;
 
-QString serialOf(const stage::Node& n) { return n.name().section(QLatin1Char(','), 1, 1); }
 
-bool isShapeName(const QString& name) {
-  for (const char* kind : {"39", "50", "34", "36"}) {
-    if (name.startsWith(QLatin1String(kind))) return true;
-  }
-  return false;
-}
 
 // The settings of every filter an opening makes, on a text and on a shape object alike.
 std::unique_ptr<stage::GradientGlowFilter> makeGlow() {
@@ -76,26 +73,16 @@ Filter7::~Filter7() {
 
 // ---------------------------------------------------------------- bound lists and filters
 
-stage::FilterList* Filter7::effect_ary() const {
-  if (!letters_.set || !mc) return nullptr;
-  auto it = mc->effect_obj.find(letters_.serial);
-  return it == mc->effect_obj.end() ? nullptr : &it->second;
-}
+stage::FilterList* Filter7::effect_ary() const { return mc ? letters_.list(mc->effect_obj) : nullptr; }
 
-stage::FilterList* Filter7::effect_bg_ary() const {
-  if (!whole_.set || !mc) return nullptr;
-  auto it = mc->effect_bg_obj.find(whole_.serial);
-  return it == mc->effect_bg_obj.end() ? nullptr : &it->second;
-}
+stage::FilterList* Filter7::effect_bg_ary() const { return mc ? whole_.list(mc->effect_bg_obj) : nullptr; }
 
 stage::GradientGlowFilter* Filter7::gradient_glow_filter() const {
-  stage::FilterList* list = effect_ary();
-  return list ? dynamic_cast<stage::GradientGlowFilter*>(list->at(letters_.index)) : nullptr;
+  return mc ? dynamic_cast<stage::GradientGlowFilter*>(letters_.filter(mc->effect_obj)) : nullptr;
 }
 
 stage::GradientGlowFilter* Filter7::gradient_glow_bg_filter() const {
-  stage::FilterList* list = effect_bg_ary();
-  return list ? dynamic_cast<stage::GradientGlowFilter*>(list->at(whole_.index)) : nullptr;
+  return mc ? dynamic_cast<stage::GradientGlowFilter*>(whole_.filter(mc->effect_bg_obj)) : nullptr;
 }
 
 stage::GradientGlowFilter* Filter7::targetFilter() const {
@@ -121,16 +108,7 @@ stage::Node* Filter7::target() {
 }
 
 void Filter7::bindTo(stage::Node& object) {
-  auto append = [&object](std::map<QString, stage::FilterList>& lists) {
-    Binding b;
-    b.serial = serialOf(object);
-    stage::FilterList& list = lists[b.serial];
-    b.index = list.size();
-    list.append(makeGlow());
-    b.object = object.ref();
-    b.set = true;
-    return b;
-  };
+  auto append = [&object](FilterBinding::Lists& lists) { return FilterBinding::append(lists, object, makeGlow()); };
   const bool shape = isShapeName(object.name());
   if (shape) {
     letters_ = {};

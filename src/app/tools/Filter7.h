@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/tools/FilterBinding.h"
 #include "app/tools/ColorPointBar.h"
 #include "app/tools/Tools.h"
 #include "stage/display/NodeRef.h"
@@ -78,12 +79,7 @@ class Filter7 : public Tools {
   void remove1();
 
  private:
-  struct Binding {
-    QString serial;
-    std::size_t index = 0;
-    stage::NodeRef object;
-    bool set = false;
-  };
+  using Binding = FilterBinding;
   bool usable() const;
   bool lettersChosen() const;
   void bindTo(stage::Node& object);

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "app/MovableName.h"
 #include "app/CaptionButton.h"
 #include "app/Main.h"
 #include "app/tools/Letter.h"
@@ -27,8 +28,7 @@ const QString kOverWords = QStringLiteral("over 28 word");
 const QString kMemoryWords = QStringLiteral("memory 28 word");
 const QString kListFamily = QStringLiteral("GenEi");
 
-// Field 1 of an object's name is its serial.
-QString serialOf(const stage::Node& object) { return object.name().section(QLatin1Char(','), 1, 1); }
+using movablename::serialOf;
 
 // A word-book list: rich text that takes no presses, so the overlay's own handler finds the
 // entry from where the press fell.

@@ -1,3 +1,4 @@
+#include "app/MovableName.h"
 #include "app/tools/Text3D.h"
 
 #include <cmath>
@@ -41,7 +42,7 @@ const Choice kChoices[] = {
 };
 
 QString kindOf(const stage::Node& n) { return n.name().left(2); }
-QString serialOf(const stage::Node& n) { return n.name().section(QLatin1Char(','), 1, 1); }
+using movablename::serialOf;
 
 std::unique_ptr<stage::TextField> caption(const QString& name, const QString& text, const QRectF& r,
                                           double size, std::uint32_t color, bool bold, stage::TextAlign align) {
