@@ -109,7 +109,7 @@ void Gradation::panel() {
   scale1_btn = addButton(*panel_sp, QStringLiteral("scale1_btn"), QStringLiteral("x２"), 28, QRectF(280, 196, 90, 60));
 
   auto toggle = std::make_unique<ToggleI>(QStringLiteral("toggle_btn"), QStringLiteral("circle   line"));
-  toggle->setPosition(60, 10);
+  toggle->setPosition(110, 10);
   toggle_btn = panel_sp->add(std::move(toggle));
   toggle_btn->gotoAndStop(1);
 
