@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "app/tools/Gradation.h"
 #include "fills_fixture.h"
+#include "stage/display/Picture.h"
+#include "stage/kit/SwatchPicker.h"
+#include "stage/raster/Raster.h"
 
 namespace {
 
@@ -139,4 +143,68 @@ TEST(GradientFill, TurnsAndScalesAccumulateAboutTheGroupsOrigin) {
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->matrix, t.gradient_mtx);
   EXPECT_EQ(g->type, stage::GradientType::Linear);
+}
+
+namespace {
+
+// Opens the palette from a tap on the bar and picks swatch `index`.
+void pointWithColour(GradApp& f, double barX, int index) {
+  stage::Node* bar = f.app.find(QStringLiteral("panel_le/bar_sp"));
+  ASSERT_NE(bar, nullptr);
+  const QPointF at = bar->localToGlobal(QPointF(barX, 15));
+  f.app.tap(at.x(), at.y());
+  Setting& s = f.settings();
+  ASSERT_NE(s.cp1, nullptr);
+  ASSERT_TRUE(s.cp1->isOpen()) << "a bar tap opens the palette";
+  const QPointF swatch = s.cp1->palette()->localToGlobal(s.cp1->swatchRect(index).center());
+  f.app.tap(swatch.x(), swatch.y());
+}
+
+}  // namespace
+
+TEST(GradientFill, APickedColourPaintsTheLettersAndPasteBurnsThemInAndTheTextStaysRefused) {
+  GradApp f;
+  stage::Node* text = f.textWithPanel();
+  pointWithColour(f, 100, 115);  // 0xFF0000
+  ASSERT_EQ(f.tool().gradient_colors.size(), 1u);
+  EXPECT_EQ(f.tool().gradient_colors.front(), 0xFF0000u);
+  const stage::gfx::GradientFill* g = GradApp::gradient(text->byName(LetterFill::kGroup));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->colors, std::vector<std::uint32_t>{0xFF0000u});
+  EXPECT_EQ(g->spread, stage::SpreadMethod::Repeat);
+
+  f.app.tap(QStringLiteral("panel_le/paste_btn"));
+  EXPECT_EQ(f.panel(), nullptr);
+  EXPECT_TRUE(f.m.movable_arr.empty());
+  const QImage layer = f.m.bitmap->raster()->image().convertToFormat(QImage::Format_ARGB32);
+  int red = 0;
+  for (int y = 0; y < layer.height(); y += 2) {
+    for (int x = 0; x < layer.width(); x += 2) {
+      const QRgb p = layer.pixel(x, y);
+      red += (qAlpha(p) > 200 && qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(red, 100) << "the letters are burnt in red";
+  // The burnt text is still the selected object: the tool refuses it as filled.
+  f.tapGradation();
+  EXPECT_EQ(f.panel(), nullptr);
+  EXPECT_EQ(f.status(), QStringLiteral("gradation, texture is only once"));
+}
+
+TEST(GradientFill, ABalloonOpensGreen) {
+  GradApp f;
+  // A real round balloon from its tool, its panel closed again.
+  f.m.toolSelect(34);
+  fixtures::tapTool(f.app, 34);
+  stage::Node* balloon = f.m.currentSP;
+  ASSERT_NE(balloon, nullptr);
+  ASSERT_TRUE(balloon->name().startsWith(QStringLiteral("34")));
+  f.app.backKey();
+  f.tapGradation();
+  ASSERT_NE(f.panel(), nullptr);
+  stage::Node* group = balloon->byName(LetterFill::kGradation);
+  ASSERT_NE(group, nullptr);
+  ASSERT_NE(GradApp::solid(group), nullptr);
+  EXPECT_EQ(GradApp::solid(group)->color, 0x00FF00u);
+  if (const char* shot = std::getenv("PHOTODECO_SHOT")) f.app.render().save(QString::fromLocal8Bit(shot));
 }
