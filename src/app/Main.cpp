@@ -1,6 +1,8 @@
 // Start-up, the editing screen and the placement rule of the root.
 #include "app/Main.h"
 
+#include <algorithm>
+
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -234,16 +236,35 @@ void Main::removeScreen() {
          0x555555);
 }
 
+namespace {
+
+// Writes a message into the status line at its own size, or smaller when that is what it
+// takes for the whole message to show on the line.
+void showOnStatusLine(stage::TextField& line, const QString& text, std::uint32_t color, double size) {
+  stage::TextFormat f = line.defaultTextFormat();
+  f.color = color;
+  f.fontSize = size;
+  line.setDefaultTextFormat(f);
+  line.setText(text);
+  const double room = line.width() - 2 * stage::TextField::kGutter - 2;
+  const double tall = line.height() - 2 * stage::TextField::kGutter;
+  const double w = line.textWidth(), h = line.textHeight();
+  if ((w <= room && h <= tall) || w <= 0 || h <= 0) return;
+  f.fontSize = std::max(12.0, std::floor(size * std::min(room / w, tall / h) * 2) / 2);
+  line.setDefaultTextFormat(f);
+  line.setText(text);
+}
+
+}  // namespace
+
 void Main::status(const QString& text, std::uint32_t color) {
   if (!a_txt) return;
-  stage::TextFormat f = a_txt->defaultTextFormat();
-  f.color = color;
-  a_txt->setDefaultTextFormat(f);
-  a_txt->setText(text);
+  showOnStatusLine(*a_txt, text, color, textFormat ? textFormat->fontSize : 40);
 }
 
 void Main::status(const QString& text) {
-  if (a_txt) a_txt->setText(text);
+  if (!a_txt) return;
+  showOnStatusLine(*a_txt, text, a_txt->defaultTextFormat().color, textFormat ? textFormat->fontSize : 40);
 }
 
 std::uint32_t Main::statusColor() const { return a_txt ? a_txt->defaultTextFormat().color : 0; }

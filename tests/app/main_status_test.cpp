@@ -2,7 +2,9 @@
 // it, and the colour that later messages keep.
 #include <gtest/gtest.h>
 
+#include "app/Main.h"
 #include "app/harness/AppHarness.h"
+#include "stage/text/TextField.h"
 
 namespace {
 
@@ -55,6 +57,34 @@ TEST(StatusLine, MessagesKeepTheirColourUntilTheNextColouredOne) {
   m.status(QString(), 0x555555);
   EXPECT_EQ(m.a_txt->text(), QString());
   EXPECT_EQ(m.statusColor(), 0x555555u);
+}
+
+}  // namespace
+
+namespace {
+
+// A message too long for the line at its own size is written smaller so that it shows
+// whole; the next short message has the line's own size again.
+TEST(StatusLine, ALongMessageIsWrittenSmallerToShowWhole) {
+  AppHarness app;
+  app.pickPicture(AppHarness::picture(720, 960));
+  Main& m = *app.main;
+  const double own = m.a_txt->defaultTextFormat().fontSize;
+  const QString longOne = QStringLiteral("use this gradiation、not change the shape of the balloon");
+  m.status(longOne, 0x222222);
+  EXPECT_EQ(m.a_txt->text(), longOne);
+  EXPECT_EQ(m.statusColor(), 0x222222u);
+  EXPECT_LT(m.a_txt->defaultTextFormat().fontSize, own);
+  EXPECT_LE(m.a_txt->textWidth() + 2 * stage::TextField::kGutter, m.a_txt->width());
+  const auto [first, last] = inkedColumns(app.render());
+  EXPECT_GT(first, 2);
+  EXPECT_LT(last, 717);
+
+  m.status(QStringLiteral("Please choose text \n you choose image"));
+  EXPECT_LE(m.a_txt->textHeight(), m.a_txt->height());
+  m.status(QStringLiteral("short"));
+  EXPECT_DOUBLE_EQ(m.a_txt->defaultTextFormat().fontSize, own);
+  EXPECT_EQ(m.statusColor(), 0x222222u) << "the colour stays";
 }
 
 }  // namespace
