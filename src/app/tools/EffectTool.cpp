@@ -1,3 +1,4 @@
+#include "app/CaptionText.h"
 #include "app/MovableName.h"
 #include "app/tools/EffectTool.h"
 
@@ -62,22 +63,13 @@ unsigned sliderKind(const QString& key) {
 
 std::unique_ptr<stage::TextField> plainText(const QString& name, QRectF r, double size, std::uint32_t color,
                                             const QString& text, const QString& family = {}, bool bold = false) {
-  auto t = std::make_unique<stage::TextField>(name);
-  t->setPosition(r.x(), r.y());
-  t->setSize(r.width(), r.height());
-  t->setSelectable(false);
-  t->setMultiline(true);
-  t->setWordWrap(true);
-  stage::TextFormat f;
-  f.fontFamily = family;
-  f.fontSize = size;
-  f.color = color;
-  f.bold = bold;
-  f.align = stage::TextAlign::Center;
-  t->setDefaultTextFormat(f);
-  t->setText(text);
-  t->setMouseEnabled(false);
-  return t;
+  CaptionStyle style;
+  style.family = family;
+  style.size = size;
+  style.color = color;
+  style.bold = bold;
+  style.wordWrap = true;
+  return captionText(name, r, text, style);
 }
 
 }  // namespace

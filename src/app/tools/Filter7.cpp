@@ -1,3 +1,4 @@
+#include "app/CaptionText.h"
 #include "app/MovableName.h"
 #include "app/tools/Filter7.h"
 
@@ -40,22 +41,13 @@ std::unique_ptr<stage::GradientGlowFilter> makeGlow() {
 
 std::unique_ptr<stage::TextField> label(const QString& name, QRectF r, double size, std::uint32_t color,
                                         const QString& text, bool bold = false) {
-  auto t = std::make_unique<stage::TextField>(name);
-  t->setPosition(r.x(), r.y());
-  t->setSize(r.width(), r.height());
-  t->setSelectable(false);
-  t->setMouseEnabled(false);
-  t->setMultiline(true);
-  t->setWordWrap(true);
-  stage::TextFormat f;
-  f.fontFamily = QStringLiteral("Vera");
-  f.fontSize = size;
-  f.color = color;
-  f.bold = bold;
-  f.align = stage::TextAlign::Center;
-  t->setDefaultTextFormat(f);
-  t->setText(text);
-  return t;
+  CaptionStyle style;
+  style.family = QStringLiteral("Vera");
+  style.size = size;
+  style.color = color;
+  style.bold = bold;
+  style.wordWrap = true;
+  return captionText(name, r, text, style);
 }
 
 }  // namespace

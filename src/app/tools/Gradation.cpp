@@ -1,3 +1,4 @@
+#include "app/CaptionText.h"
 #include "app/tools/Gradation.h"
 
 #include <algorithm>
@@ -23,21 +24,12 @@ constexpr std::uint32_t kBarOutline = 0xF80000;
 
 std::unique_ptr<stage::TextField> label(const QString& name, QRectF r, double size, std::uint32_t color,
                                         const QString& text) {
-  auto t = std::make_unique<stage::TextField>(name);
-  t->setPosition(r.x(), r.y());
-  t->setSize(r.width(), r.height());
-  t->setSelectable(false);
-  t->setMouseEnabled(false);
-  t->setMultiline(true);
-  t->setWordWrap(true);
-  stage::TextFormat f;
-  f.fontFamily = QStringLiteral("Vera");
-  f.fontSize = size;
-  f.color = color;
-  f.align = stage::TextAlign::Center;
-  t->setDefaultTextFormat(f);
-  t->setText(text);
-  return t;
+  CaptionStyle style;
+  style.family = QStringLiteral("Vera");
+  style.size = size;
+  style.color = color;
+  style.wordWrap = true;
+  return captionText(name, r, text, style);
 }
 
 stage::PushButton* addButton(stage::Container& sheet, const QString& name, const QString& caption, double size,
