@@ -9,7 +9,7 @@
 namespace Art {
 
 QString path(const QString& name) {
-  return QStringLiteral(PHOTODECO_SOURCE_DIR "/assets/art/") + name + QStringLiteral(".svg");
+  return QStringLiteral(":/photodeco/art/") + name + QStringLiteral(".svg");
 }
 
 bool exists(const QString& name) { return QFileInfo::exists(path(name)); }

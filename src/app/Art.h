@@ -1,6 +1,6 @@
 #pragma once
-// The app's ready-made art: a clip built from assets/art/<name>.svg, or, while that file
-// is missing, a plain placeholder rectangle of the piece's size so the app still works.
+// The app's ready-made art: a clip built from assets/art/<name>.svg (compiled in), or, for
+// a name without a file, a plain placeholder rectangle of the piece's size.
 #include <QRectF>
 #include <QString>
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 namespace Art {
 
+// The compiled-in file of a piece.
 QString path(const QString& name);
 bool exists(const QString& name);
 // The piece named `name` (its viewBox at `box` in local space), named `nodeName`, showing

@@ -3,11 +3,10 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include "app/Art.h"
 #include "stage/display/SvgArt.h"
 
-QString ArtClip::path(const QString& name) {
-  return QStringLiteral(PHOTODECO_SOURCE_DIR "/assets/art/") + name + QStringLiteral(".svg");
-}
+QString ArtClip::path(const QString& name) { return Art::path(name); }
 
 bool ArtClip::exists(const QString& name) { return QFileInfo::exists(path(name)); }
 

@@ -37,7 +37,7 @@ UnderText::UnderText(const QString& path) : stage::Container(QStringLiteral("Und
   if (height_ <= 0) placeholder();
 }
 
-QString UnderText::defaultPath() { return QStringLiteral(PHOTODECO_SOURCE_DIR "/assets/help/help.json"); }
+QString UnderText::defaultPath() { return QStringLiteral(":/photodeco/help/help.json"); }
 
 void UnderText::placeholder() {
   removeAll();

@@ -1,6 +1,7 @@
 // photodeco entry point: one stage, its input, the window that shows it, and the app on
 // the desktop's platform services.
 #include <QApplication>
+#include <QIcon>
 #include <memory>
 
 #include "app/Main.h"
@@ -11,10 +12,19 @@
 #include "stage/ClockReal.h"
 #include "stage/Stage.h"
 #include "stage/input/Dispatcher.h"
+#include "stage/text/FontLibrary.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("photodeco");
+  // The window belongs to the launcher entry of the same id, and shows its icon.
+  QApplication::setDesktopFileName(QStringLiteral(PHOTODECO_APP_ID));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(PHOTODECO_APP_ID),
+                                               QIcon(QStringLiteral(":/photodeco/desktop/" PHOTODECO_APP_ID ".svg"))));
+  const QStringList missingFonts = stage::FontLibrary::shared().missing();
+  if (!missingFonts.isEmpty())
+    qWarning("photodeco: font files missing, texts fall back to other fonts: %s",
+             qPrintable(missingFonts.join(QStringLiteral(", "))));
   stage::RealClock clock;
   platform::DesktopPlatform services;
   stage::Stage stage;

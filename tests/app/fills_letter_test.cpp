@@ -3,6 +3,7 @@
 // second fill, and burning a filled text into the picture.
 #include <gtest/gtest.h>
 
+#include "common/fonts_installed.h"
 #include "app/tools/EffectTool.h"
 #include "app/ToggleI.h"
 #include "fills_fixture.h"
@@ -99,6 +100,7 @@ TEST(LetterFill, SecondFillKeepsOneGroupAndOneCopyAndFillsTheFormerCopy) {
 }
 
 TEST(LetterFill, TheTileShowsOnlyInsideTheLetters) {
+  SKIP_UNLESS_EVERY_FONT_IS_INSTALLED();
   FillApp f;
   stage::Node* text = f.makeText(QStringLiteral("MOW"));
   auto* letters = TextApp::field(text);

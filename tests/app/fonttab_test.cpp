@@ -2,6 +2,7 @@
 // the highlight; swipes move the pages only while the tab is on top.
 #include <gtest/gtest.h>
 
+#include "common/fonts_installed.h"
 #include "stage/text/TextField.h"
 #include "app/tools/Setting.h"
 #include "inputsheet_fixtures.h"
@@ -44,6 +45,7 @@ TEST(FontTab, NothingSelectedGivesTheRedHintOnly) {
 }
 
 TEST(FontTab, SquaresAndSquaresBoldFreeAreTwoFamiliesAndRestyleTheText) {
+  SKIP_UNLESS_EVERY_FONT_IS_INSTALLED();
   AppHarness app;
   editingScreen(app);
   openPanel(app);

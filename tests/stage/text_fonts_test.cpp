@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
@@ -10,9 +11,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <map>
 #include <set>
 
+#include "common/fonts_installed.h"
 #include "stage/text/FontLibrary.h"
 #include "stage/text/TextLayout.h"
 
@@ -57,11 +60,13 @@ int inkPixels(const QImage& img) {
 }  // namespace
 
 TEST(TextFonts, EveryManifestFileIsInstalledAndRegistered) {
+  SKIP_UNLESS_EVERY_FONT_IS_INSTALLED();
   EXPECT_TRUE(FontLibrary::shared().missing().isEmpty()) << FontLibrary::shared().missing().join(u'\n').toStdString();
   for (const char* n : {"TanukiMagic", "GenEi", "_ゴシック"}) EXPECT_TRUE(FontLibrary::shared().has(QString::fromUtf8(n))) << n;
 }
 
 TEST(TextFonts, EachGridFamilyRendersInItsOwnFace) {
+  SKIP_UNLESS_EVERY_FONT_IS_INSTALLED();
   const FontLibrary& lib = FontLibrary::shared();
   // Names that share one font on purpose: the cells whose caption and pick differ.
   const std::map<QString, QString> sameFont = {
@@ -144,4 +149,42 @@ TEST(TextFonts, BoldVeraHasItsOwnFace) {
   bold.layout({{QStringLiteral("Bold text"), f}}, {}, FontLibrary::shared());
   EXPECT_GT(bold.textWidth(), regular.textWidth() + 5);
   EXPECT_EQ(QFontInfo(FontLibrary::shared().font(QStringLiteral("Vera"), 40, true)).weight(), 700);
+}
+
+// Font files the manifest names by a relative path come from the font folder (the installed
+// share/photodeco/fonts), whatever folder the manifest itself is in; PHOTODECO_FONT_DIR names
+// another folder for the shared library.
+TEST(TextFonts, RelativeFilesComeFromTheFontFolder) {
+  const QString vera = QStringLiteral("/usr/share/fonts/truetype/ttf-bitstream-vera/Vera.ttf");
+  if (!QFile::exists(vera)) GTEST_SKIP() << "needs " << vera.toStdString() << " (scripts/install-fonts installs it)";
+  // The copy stays registered with the font database after the test, so it must outlive it:
+  // Qt reads the face's file when it first draws with it.
+  static QTemporaryDir fontDir;
+  QTemporaryDir manifestDir, emptyDir;
+  ASSERT_TRUE(QDir(fontDir.path()).mkpath(QStringLiteral("vera")));
+  const QString copy = fontDir.filePath(QStringLiteral("vera/Vera.ttf"));
+  ASSERT_TRUE(QFile::exists(copy) || QFile::copy(vera, copy));
+  const QString manifest = manifestDir.filePath(QStringLiteral("fonts.json"));
+  QFile f(manifest);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(R"({"default": "Plain", "families": [{"names": ["Plain"], "files": ["vera/Vera.ttf"]}]})");
+  f.close();
+
+  const FontLibrary found(manifest, fontDir.path());
+  EXPECT_TRUE(found.missing().isEmpty()) << found.missing().join(u' ').toStdString();
+  EXPECT_TRUE(found.has(QStringLiteral("Plain")));
+  const FontLibrary elsewhere(manifest, emptyDir.path());
+  EXPECT_EQ(elsewhere.missing(), QStringList{emptyDir.filePath(QStringLiteral("vera/Vera.ttf"))});
+  EXPECT_FALSE(elsewhere.has(QStringLiteral("Plain")));
+  const FontLibrary besideManifest(manifest);
+  EXPECT_EQ(besideManifest.missing(), QStringList{manifestDir.filePath(QStringLiteral("vera/Vera.ttf"))});
+
+  const QByteArray saved = qgetenv("PHOTODECO_FONT_DIR");
+  const bool wasSet = qEnvironmentVariableIsSet("PHOTODECO_FONT_DIR");
+  qputenv("PHOTODECO_FONT_DIR", fontDir.path().toLocal8Bit());
+  EXPECT_EQ(FontLibrary::defaultFontDir(), fontDir.path());
+  qunsetenv("PHOTODECO_FONT_DIR");
+  EXPECT_TRUE(FontLibrary::defaultFontDir().endsWith(QStringLiteral("share/photodeco/fonts")))
+      << FontLibrary::defaultFontDir().toStdString();
+  if (wasSet) qputenv("PHOTODECO_FONT_DIR", saved);
 }

@@ -1,5 +1,6 @@
 #include "stage/text/FontLibrary.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,17 +8,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
 
 namespace stage {
 
-FontLibrary::FontLibrary(const QString& manifestPath) {
+FontLibrary::FontLibrary(const QString& manifestPath, const QString& fontDir) {
   QFile f(manifestPath);
   if (!f.open(QIODevice::ReadOnly)) {
     missing_ << manifestPath;
     return;
   }
   const QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
-  const QDir base = QFileInfo(manifestPath).absoluteDir();
+  const QDir base = fontDir.isEmpty() ? QFileInfo(manifestPath).absoluteDir() : QDir(fontDir);
   // The same file may back several entries; register it once.
   QHash<QString, QString> registered;
   for (const QJsonValue& v : root.value(u"families").toArray()) {
@@ -55,11 +57,28 @@ FontLibrary::FontLibrary(const QString& manifestPath) {
 QString FontLibrary::defaultManifestPath() {
   const QByteArray env = qgetenv("PHOTODECO_FONTS");
   if (!env.isEmpty()) return QString::fromLocal8Bit(env);
-  return QStringLiteral(PHOTODECO_SOURCE_DIR "/assets/fonts/fonts.json");
+  return QStringLiteral(":/photodeco/fonts/fonts.json");
+}
+
+QString FontLibrary::defaultFontDir() {
+  const QByteArray env = qgetenv("PHOTODECO_FONT_DIR");
+  if (!env.isEmpty()) return QString::fromLocal8Bit(env);
+  const QString own = QStringLiteral("photodeco/fonts");
+  const QDir bin(QCoreApplication::applicationDirPath());
+  const QStringList candidates = {bin.absoluteFilePath(QStringLiteral("../share/") + own),
+                                  bin.absoluteFilePath(QStringLiteral("share/") + own)};
+  for (const QString& dir : candidates)
+    if (QFileInfo(dir).isDir()) return QDir::cleanPath(dir);
+  const QString xdg = QStandardPaths::locate(QStandardPaths::GenericDataLocation, own, QStandardPaths::LocateDirectory);
+  return xdg.isEmpty() ? QDir::cleanPath(candidates.first()) : xdg;
 }
 
 FontLibrary& FontLibrary::shared() {
-  static FontLibrary lib(defaultManifestPath());
+  // A manifest named by PHOTODECO_FONTS alone keeps its files beside it.
+  static FontLibrary lib(defaultManifestPath(),
+                         qEnvironmentVariableIsSet("PHOTODECO_FONTS") && !qEnvironmentVariableIsSet("PHOTODECO_FONT_DIR")
+                             ? QString()
+                             : defaultFontDir());
   return lib;
 }
 

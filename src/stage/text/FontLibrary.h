@@ -1,7 +1,8 @@
 #pragma once
 // The fonts text fields may use: families registered from the font files a manifest lists
-// (assets/fonts/fonts.json), each under the names the manifest gives it. Fields resolve
-// family names here only, so text looks the same on every machine whatever it has installed.
+// (the app's fonts.json, compiled in), each under the names the manifest gives it. Fields
+// resolve family names here only, so text looks the same on every machine whatever it has
+// installed.
 #include <QFont>
 #include <QHash>
 #include <QString>
@@ -14,12 +15,18 @@ namespace stage {
 class FontLibrary {
  public:
   // Reads the manifest and registers every font file it names; paths that are not absolute
-  // are taken from the manifest's folder. Files that are missing are listed in missing().
-  explicit FontLibrary(const QString& manifestPath);
+  // are taken from `fontDir`, or from the manifest's folder when none is given. Files that
+  // are missing are listed in missing().
+  explicit FontLibrary(const QString& manifestPath, const QString& fontDir = QString());
 
-  // The library of the app's own manifest, loaded on first use.
+  // The library of the app's own manifest and font folder, loaded on first use.
   static FontLibrary& shared();
+  // The compiled-in manifest, or the file PHOTODECO_FONTS names.
   static QString defaultManifestPath();
+  // The folder PHOTODECO_FONT_DIR names, else the first that exists of the installed
+  // <prefix>/share/photodeco/fonts beside the executable's bin folder, the same folder
+  // under the executable's own (a build tree) and photodeco/fonts in the XDG data folders.
+  static QString defaultFontDir();
 
   bool has(const QString& name) const;
   // The registered family behind a name; an unknown name gives the default family's.
