@@ -16,20 +16,10 @@
 #include <sys/stat.h>
 
 using namespace platform;
+using testsupport::fileBytes;
 using testsupport::SmallDisk;
 
 namespace {
-
-void putFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray fileBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 QStringList entries(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -127,7 +117,7 @@ TEST(FileBounds, ReadsPastTheBoundDamagedOrOddFilesAreFailedReads) {
   };
   DesktopFileStore store(dir.path());
   for (const Case& c : cases) {
-    putFile(dir.filePath("f.txt"), c.bytes);
+    ASSERT_TRUE(testsupport::putFile(dir.filePath("f.txt"), c.bytes));
     const ReadResult r = DesktopFileStore::readNow(store.pathOf("f.txt"), bound);
     EXPECT_EQ(r.status, c.want) << c.what;
     if (c.want == ReadStatus::Ok) {
@@ -156,7 +146,7 @@ TEST(FileBounds, ABigOrDamagedRatingFileIsLeftAloneAndNeverDue) {
       "[General]\nlaunches=5\nversion=\xff\xfe\n",
   };
   for (const QByteArray& bytes : cases) {
-    putFile(ini, bytes);
+    ASSERT_TRUE(testsupport::putFile(ini, bytes));
     RatingCounter counter(ini, [] { return QDateTime(QDate(2024, 1, 1), QTime(9, 0)); });
     counter.countLaunch(settings);
     counter.record(RatingChoice::Later);
@@ -169,7 +159,7 @@ TEST(FileBounds, RatingCountsWrittenByQSettingsStillRead) {
   QTemporaryDir dir;
   const QString ini = dir.filePath("rating.ini");
   // As the counters were kept before: QSettings' ini with its serialised dates.
-  putFile(ini,
+  testsupport::putFile(ini,
           "[General]\nfirstLaunch=@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0\\0\\0%\\x8a\\x97\\x1\\xee\\x62\\x80\\0)\n"
           "launches=3\nversion=1.0\n");
   RatingCounter counter(ini, {});

@@ -29,6 +29,9 @@ inline void turnEventLoop(int turns = 3) {
 }
 
 QByteArray encode(const QImage& image, const char* format, int quality = -1);
+// A file's bytes ("<missing>" when it cannot be read), and a file written whole.
+QByteArray fileBytes(const QString& path);
+bool putFile(const QString& path, const QByteArray& bytes);
 // Left half red, right half blue.
 QImage twoColourPicture(int width, int height);
 QImage noisePicture(int width, int height);
