@@ -1,6 +1,7 @@
 #include "platform/BoundedRead.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,6 +41,13 @@ BoundedReadResult readBounded(const QString& path, qint64 maxBytes) {
   if (got > maxBytes) return {BoundedReadStatus::TooLarge, {}};
   bytes.truncate(qsizetype(got));
   return {BoundedReadStatus::Ok, bytes};
+}
+
+std::optional<QString> decodeUtf8(const QByteArray& bytes) {
+  QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = decode(bytes);
+  if (decode.hasError()) return std::nullopt;
+  return text;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // reading it all.
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -20,5 +21,9 @@ struct BoundedReadResult {
 };
 
 BoundedReadResult readBounded(const QString& path, qint64 maxBytes);
+
+// The text of UTF-8 bytes, or nothing when they are not valid UTF-8 (damaged bytes would
+// come back as U+FFFD and be written back so).
+std::optional<QString> decodeUtf8(const QByteArray& bytes);
 
 }  // namespace platform

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QStandardPaths>
-#include <QStringDecoder>
 
 namespace platform {
 
@@ -37,12 +36,10 @@ ReadResult DesktopFileStore::readNow(const QString& path, qint64 maxBytes) {
     case BoundedReadStatus::TooLarge: return {ReadStatus::Failed, {}};
     case BoundedReadStatus::Ok: break;
   }
-  // Damaged bytes would come back as U+FFFD and be written back so: such a file is not
-  // ours to rewrite.
-  QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = decode(r.bytes);
-  if (decode.hasError()) return {ReadStatus::Failed, {}};
-  return {ReadStatus::Ok, std::move(text)};
+  // A file that is not valid UTF-8 is not ours to rewrite.
+  std::optional<QString> text = decodeUtf8(r.bytes);
+  if (!text) return {ReadStatus::Failed, {}};
+  return {ReadStatus::Ok, std::move(*text)};
 }
 
 void DesktopFileStore::read(const QString& fileName, ReadDone done, qint64 maxBytes) {

@@ -6,7 +6,6 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QVariant>
 #include <cstring>
 
@@ -92,9 +91,7 @@ bool RatingCounter::load(Counts* counts) const {
   const BoundedReadResult r = readBounded(file_, kMaxBytes);
   if (r.status == BoundedReadStatus::Missing) return true;
   if (r.status != BoundedReadStatus::Ok) return false;
-  QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = decode(r.bytes);
-  if (decode.hasError()) return false;
+  if (!decodeUtf8(r.bytes)) return false;
   for (QByteArrayView line : r.bytes.split('\n')) {
     const qsizetype eq = line.indexOf('=');
     if (eq <= 0) continue;
