@@ -20,11 +20,6 @@ void WorkQueue::post(std::function<void()> job) {
   wake_.notify_one();
 }
 
-void WorkQueue::waitIdle() {
-  std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
-}
-
 void WorkQueue::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -33,12 +28,9 @@ void WorkQueue::run() {
     if (jobs_.empty()) return;
     std::function<void()> job = std::move(jobs_.front());
     jobs_.pop_front();
-    busy_ = true;
     lock.unlock();
     job();
     lock.lock();
-    busy_ = false;
-    if (jobs_.empty()) idle_.notify_all();
   }
 }
 

@@ -19,17 +19,13 @@ class WorkQueue {
 
   // Runs `job` on the worker thread after the jobs posted before it.
   void post(std::function<void()> job);
-  // Blocks until every job posted so far has run.
-  void waitIdle();
 
  private:
   void run();
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::condition_variable idle_;
   std::deque<std::function<void()>> jobs_;
-  bool busy_ = false;
   bool stopping_ = false;
   std::thread thread_;  // started with the first job
 };
