@@ -16,6 +16,7 @@ struct AddResult {
 class CameraRoll {
  public:
   using Picked = std::function<void(const PickedFile&)>;
+  using Added = std::function<void(const AddResult&)>;
 
   virtual ~CameraRoll() = default;
 
@@ -27,8 +28,11 @@ class CameraRoll {
   virtual void browse(Picked done) = 0;
 
   virtual bool canAdd() const = 0;
-  // Adds the bitmap as a new picture; never replaces an existing one.
-  virtual AddResult add(const QImage& image) = 0;
+  // Adds the bitmap as a new picture; never replaces an existing one. The encoding and the
+  // writing may run off the application's thread; `done` (optional) runs on a later turn
+  // of the event loop with the outcome, and not at all once this object is gone. The
+  // picture is written all the same.
+  virtual void add(const QImage& image, Added done = {}) = 0;
 };
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 #include "platform/DesktopFileStore.h"
 
+#include "platform/BoundedRead.h"
+#include "platform/SafeWrite.h"
+
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace platform {
@@ -28,34 +28,30 @@ QString DesktopFileStore::pathOf(const QString& fileName) const {
   return QDir(directory_).filePath(fileName);
 }
 
-ReadResult DesktopFileStore::readNow(const QString& path) {
-  if (path.isEmpty()) return {ReadStatus::Failed, {}};
-  QFileInfo info(path);
-  if (!info.exists()) return {ReadStatus::Missing, {}};
-  QFile file(path);
-  if (info.isDir() || !file.open(QIODevice::ReadOnly)) return {ReadStatus::Failed, {}};
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return {ReadStatus::Failed, {}};
-  return {ReadStatus::Ok, QString::fromUtf8(bytes)};
+ReadResult DesktopFileStore::readNow(const QString& path, qint64 maxBytes) {
+  const BoundedReadResult r = readBounded(path, maxBytes);
+  switch (r.status) {
+    case BoundedReadStatus::Missing: return {ReadStatus::Missing, {}};
+    case BoundedReadStatus::Failed:
+    case BoundedReadStatus::TooLarge: return {ReadStatus::Failed, {}};
+    case BoundedReadStatus::Ok: break;
+  }
+  // A file that is not valid UTF-8 is not ours to rewrite.
+  std::optional<QString> text = decodeUtf8(r.bytes);
+  if (!text) return {ReadStatus::Failed, {}};
+  return {ReadStatus::Ok, std::move(*text)};
 }
 
-void DesktopFileStore::read(const QString& fileName, ReadDone done) {
+void DesktopFileStore::read(const QString& fileName, ReadDone done, qint64 maxBytes) {
   const QString path = pathOf(fileName);
-  later_.post([path, done = std::move(done)] { done(readNow(path)); });
+  later_.post([path, maxBytes, done = std::move(done)] { done(readNow(path, maxBytes)); });
 }
 
 bool DesktopFileStore::write(const QString& fileName, const QString& text) {
   const QString path = pathOf(fileName);
   if (path.isEmpty()) return false;
   if (!QDir().mkpath(directory_)) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray bytes = text.toUtf8();
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return replaceFile(path, text.toUtf8());
 }
 
 }  // namespace platform

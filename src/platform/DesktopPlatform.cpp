@@ -9,6 +9,7 @@
 #include "platform/DesktopShare.h"
 #include "platform/StageRatingDialog.h"
 #include "platform/StageToast.h"
+#include "platform/WorkQueue.h"
 #include "stage/ClockReal.h"
 
 #include <QDir>
@@ -47,6 +48,11 @@ DesktopPlatform::DesktopPlatform(DesktopPlatformOptions options) : options_(std:
     options_.ratingSettingsFile = QDir(options_.storageFolder).filePath(QStringLiteral("rating.ini"));
   toast_ = std::make_shared<SilentToast>();
   ratingCounter_ = std::make_shared<RatingCounter>(options_.ratingSettingsFile, localTime());
+  if (options_.cacheFolder.isEmpty()) options_.cacheFolder = DesktopShare::defaultFolder();
+  worker_ = std::make_shared<WorkQueue>();
+  // Share files older than a day have long been read by the mail client.
+  const QDateTime cutoff = options_.clock->localDateTime().addSecs(-DesktopShare::kKeepSeconds);
+  worker_->post([folder = options_.cacheFolder, cutoff] { DesktopShare::removeOldShareFiles(folder, cutoff); });
 }
 
 DesktopPlatform::~DesktopPlatform() = default;
@@ -56,7 +62,7 @@ std::unique_ptr<FileStore> DesktopPlatform::makeFileStore() {
 }
 
 std::unique_ptr<CameraRoll> DesktopPlatform::makeCameraRoll() {
-  return std::make_unique<DesktopCameraRoll>(options_.picturesFolder, localTime());
+  return std::make_unique<DesktopCameraRoll>(options_.picturesFolder, localTime(), worker_);
 }
 
 std::unique_ptr<FileBrowser> DesktopPlatform::makeFileBrowser() { return std::make_unique<DesktopFileBrowser>(); }
@@ -65,7 +71,9 @@ std::unique_ptr<Camera> DesktopPlatform::makeCamera() { return std::make_unique<
 
 std::unique_ptr<ImageDecoder> DesktopPlatform::makeImageDecoder() { return std::make_unique<DesktopImageDecoder>(); }
 
-std::unique_ptr<Share> DesktopPlatform::makeShare() { return std::make_unique<DesktopShare>(options_.cacheFolder); }
+std::unique_ptr<Share> DesktopPlatform::makeShare() {
+  return std::make_unique<DesktopShare>(options_.cacheFolder, QStringLiteral("xdg-email"), worker_);
+}
 
 std::unique_ptr<RatingPrompt> DesktopPlatform::makeRatingPrompt() {
   return std::make_unique<DesktopRatingPrompt>(ratingCounter_, std::make_shared<DialogSlot>(ratingDialog_));

@@ -14,6 +14,8 @@ class Stage;
 
 namespace platform {
 
+class WorkQueue;
+
 struct DesktopPlatformOptions {
   QString storageFolder;   // empty: QStandardPaths::AppDataLocation
   QString picturesFolder;  // empty: Pictures/<application name>
@@ -60,6 +62,9 @@ class DesktopPlatform : public Platform {
   // Shared with the prompts made, which may outlive a change of dialog.
   std::shared_ptr<std::shared_ptr<RatingDialog>> ratingDialog_ = std::make_shared<std::shared_ptr<RatingDialog>>();
   std::shared_ptr<RatingCounter> ratingCounter_;
+  // Saves and shares encode and write here; the last of them finishes before the platform
+  // is gone, which main() leaves until after the event loop.
+  std::shared_ptr<WorkQueue> worker_;
 };
 
 }  // namespace platform

@@ -1,23 +1,49 @@
 #include "platform/DesktopShare.h"
 
+#include "platform/PngEncode.h"
 #include "platform/UniqueFile.h"
+#include "platform/WorkQueue.h"
 
-#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace platform {
 
-DesktopShare::DesktopShare(QString cacheFolder, QString program)
-    : folder_(std::move(cacheFolder)), program_(std::move(program)) {
-  if (folder_.isEmpty()) folder_ = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+namespace {
+
+const QString kStem = QStringLiteral("share");
+const QString kSuffix = QStringLiteral(".png");
+
+}  // namespace
+
+DesktopShare::DesktopShare(QString cacheFolder, QString program, std::shared_ptr<WorkQueue> worker)
+    : folder_(std::move(cacheFolder)), program_(std::move(program)), worker_(std::move(worker)) {
+  if (folder_.isEmpty()) folder_ = defaultFolder();
+  if (!worker_) worker_ = std::make_shared<WorkQueue>();
 }
+
+DesktopShare::~DesktopShare() = default;
+
+QString DesktopShare::defaultFolder() { return QStandardPaths::writableLocation(QStandardPaths::CacheLocation); }
 
 QStringList DesktopShare::arguments(const ShareRequest& request, const QString& attachment) {
   QStringList args{QStringLiteral("--subject"), request.subject, QStringLiteral("--body"), request.body,
                    QStringLiteral("--attach"), attachment};
   args << request.recipients;
   return args;
+}
+
+void DesktopShare::removeOldShareFiles(const QString& folder, const QDateTime& cutoff) {
+  // The names writeUniqueFile gives: share.png, share-2.png, ... and .incoming-<hex>.
+  static const QRegularExpression ours(QStringLiteral("^(share(-[0-9]+)?\\.png|\\.incoming-[0-9a-f]+)$"));
+  const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+  for (const QFileInfo& info : entries) {
+    if (!ours.match(info.fileName()).hasMatch()) continue;
+    if (info.lastModified() < cutoff) QFile::remove(info.filePath());
+  }
 }
 
 void DesktopShare::share(const ShareRequest& request, Shared done) {
@@ -28,23 +54,34 @@ void DesktopShare::share(const ShareRequest& request, Shared done) {
   const QString program = QStandardPaths::findExecutable(program_);
   if (program.isEmpty()) return report({false, {}, QStringLiteral("%1 not found").arg(program_)});
 
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  if (!request.image.save(&buffer, "PNG")) return report({false, {}, QStringLiteral("cannot encode picture")});
-  const UniqueFileResult file = writeUniqueFile(folder_, QStringLiteral("share"), QStringLiteral(".png"), png);
-  if (!file.ok) return report({false, {}, file.error});
+  // The mail client is started from the application's thread once the file is whole.
+  const Later::Handle later = later_.handle();
+  worker_->post([this, later, program, request, done, folder = folder_] {
+    const QByteArray png = encodePng(request.image);
+    const UniqueFileResult file = png.isEmpty() ? UniqueFileResult{false, {}, QStringLiteral("cannot encode picture")}
+                                                : writeUniqueFile(folder, kStem, kSuffix, png);
+    // `this` is used only on the application's thread, and only while this share lives.
+    later.post([this, program, request, done, file] {
+      if (!file.ok) {
+        if (done) done({false, {}, file.error});
+        return;
+      }
+      handOver(program, request, file.path, done);
+    });
+  });
+}
 
+void DesktopShare::handOver(const QString& program, const ShareRequest& request, const QString& attachment,
+                            Shared done) {
   // The process is not owned by this object: a mail client may still be reading the
   // attachment after the caller has let go of its share service.
   auto* process = new QProcess;
   process->setProgram(program);
-  process->setArguments(arguments(request, file.path));
+  process->setArguments(arguments(request, attachment));
   process->setStandardInputFile(QProcess::nullDevice());
   process->setStandardOutputFile(QProcess::nullDevice());
   process->setStandardErrorFile(QProcess::nullDevice());
   const Later::Handle later = later_.handle();
-  const QString attachment = file.path;
   auto finish = [process, later, done, attachment](bool ok, const QString& error) {
     process->disconnect();
     process->deleteLater();

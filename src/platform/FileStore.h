@@ -27,9 +27,14 @@ class FileStore {
 
   virtual ~FileStore() = default;
 
+  // Files are small: a read takes at most this many bytes unless told otherwise.
+  static constexpr qint64 kDefaultMaxBytes = 1 << 20;
+
   // Reads `fileName` (a plain name inside the storage directory). `done` runs on a later
   // turn of the event loop, never inside this call, and not at all once the store is gone.
-  virtual void read(const QString& fileName, ReadDone done) = 0;
+  // A file of more than `maxBytes` bytes, one that is not valid UTF-8 and one that is not a
+  // regular file count as failed reads (ReadStatus::Failed), and are left as they are.
+  virtual void read(const QString& fileName, ReadDone done, qint64 maxBytes = kDefaultMaxBytes) = 0;
 
   // Replaces the file's content with the text's UTF-8 bytes (no byte-order mark).
   // Returns false when the file could not be replaced; the old content is then kept.

@@ -1,6 +1,6 @@
 #pragma once
 // The rating prompt's memory: first launch, number of launches, the last "later" and
-// whether the user rated or declined, kept in a settings file of its own.
+// whether the user rated or declined, kept in a small ini file of its own.
 #include "platform/RatingPrompt.h"
 
 #include <QDateTime>
@@ -14,6 +14,8 @@ enum class RatingChoice { Later, Cancel, Rate };
 class RatingCounter {
  public:
   using Now = std::function<QDateTime()>;
+  // The file holds a handful of short lines; a bigger one is not ours and is left alone.
+  static constexpr qint64 kMaxBytes = 16 * 1024;
 
   // `settingsFile` is an ini file owned by the counter; `now` tells the local time.
   RatingCounter(QString settingsFile, Now now);
@@ -27,7 +29,21 @@ class RatingCounter {
   QDateTime firstLaunch() const;
   bool launchCounted() const { return launchCounted_; }
 
+  struct Counts {
+    QDateTime firstLaunch;
+    int launches = 0;
+    QDateTime remindFrom;
+    bool declined = false;
+    bool rated = false;
+    QString version;
+  };
+
  private:
+  // False when the file exists but cannot be read as ours (too big, damaged, not a regular
+  // file): the counts are then never written over it.
+  bool load(Counts* counts) const;
+  bool store(const Counts& counts) const;
+
   QString file_;
   Now now_;
   bool launchCounted_ = false;

@@ -116,7 +116,8 @@ TEST_F(LaneTest, LaneTextIsReadSafely) {
       {"more than 18", many, {1, 2, 3, 4, 5, 6, 7, 8, 14, 16, 17, 18, 19, 20, 22, 24, 25, 26}},
       {"duplicates", "6,6,7,6,7", {6, 7}},
       {"numbers without a tool", "9,10,6,21,52,7", {6, 7}},
-      {"a megabyte of garbage", huge, {5}},
+      // Past the lane file's bound: a failed read, so the default lane.
+      {"a megabyte of garbage", huge, {1, 14, 4, 2, 3, 5, 8, 16, 25, 26, 30}},
       {"invalid UTF-8", QString::fromUtf8(QByteArray("\xff\xfe,3,\xc3(,\xed\xa0\x80,4")), {3, 4}},
   };
   for (const Case& c : cases) {

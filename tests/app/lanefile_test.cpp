@@ -45,7 +45,11 @@ TEST(LaneFile, WhateverTheFileHeldComesBackCleanAfterARestart) {
        QStringLiteral("51,50,39,38,36,35,34,33,32,30,28,27,26,25,24,22,20,19,18,17,16"),
        QStringLiteral("19,20,22,24,25,26,27,28,30,32,33,34,35,36,38,39,50,51")},
       {"invalid UTF-8", QString::fromUtf8(QByteArray("\xc3\x28,5,\xff,\xe2\x82,8")), QStringLiteral("5,8")},
-      {"megabytes of text", QStringLiteral("1234567,").repeated(400000) + QStringLiteral("4"), QStringLiteral("4")},
+      // Past the file's bound: read as a failed read, so the default lane.
+      {"megabytes of text", QStringLiteral("1234567,").repeated(400000) + QStringLiteral("4"),
+       QStringLiteral("1,2,3,4,5,8,14,16,25,26,30")},
+      {"just within the bound", QStringLiteral(" ").repeated(int(ReadWrite::kMaxBytes) - 2) + QStringLiteral("4"),
+       QStringLiteral("4")},
       {"an empty lane", QString(), QString()},
   };
   const QString words = QStringLiteral("a,b");

@@ -106,6 +106,22 @@ TEST(SaveTool, ARefusalOrNoCameraRollSavesNothing) {
   }
 }
 
+TEST(SaveTool, AFailedSaveSaysSoInRedAndASaveThatWorksStaysSilent) {
+  Lane lane({2});
+  lane.m.status(QStringLiteral("before"), 0x555555);
+  tapTool(lane.app, 2);
+  lane.app.settle();
+  ASSERT_EQ(lane.app.platform.cameraRoll->added.size(), 1);
+  EXPECT_EQ(lane.m.a_txt->text(), QStringLiteral("before"));
+  EXPECT_EQ(lane.m.statusColor(), 0x555555u);
+
+  lane.app.platform.cameraRoll->addFails = true;  // a full Pictures folder
+  tapTool(lane.app, 2);
+  lane.app.settle();
+  EXPECT_EQ(lane.m.a_txt->text(), QStringLiteral("Could not save the picture"));
+  EXPECT_EQ(lane.m.statusColor(), 0xFF0000u);
+}
+
 TEST(ShareTool, ToastAtConstructionAndOneShareHalfASecondAfterTheFirstTap) {
   Lane lane({4});
   EXPECT_TRUE(lane.app.platform.fakeToast.shown.contains("Attaching Image..."));

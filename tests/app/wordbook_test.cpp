@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "stage/text/TextField.h"
+#include "app/tools/ReadWrite1.h"
+#include "app/tools/WordBook.h"
 #include "inputsheet_fixtures.h"
 
 namespace {
@@ -154,3 +156,35 @@ TEST(WordBook, NothingHappensBeforeTheFileIsRead) {
 }
 
 }  // namespace
+
+TEST(WordBook, ABookPastItsBoundsIsAFailedReadAndNeverWrittenBack) {
+  // Up to the bounds every phrase is kept and written back; past either bound the file
+  // is left as it is, and the overlay lists no more rows than it can show.
+  const QString phrase = QStringLiteral("  phrase");
+  struct Case {
+    const char* what;
+    QString content;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"as many phrases as allowed", QStringList(ReadWrite1::kMaxPhrases, phrase).join(','), true},
+      {"one phrase more", QStringList(ReadWrite1::kMaxPhrases + 1, phrase).join(','), false},
+      {"past the size bound", QString(int(ReadWrite1::kMaxBytes) + 1, QLatin1Char('x')), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppHarness app(withWords(c.content));
+    editingScreen(app);
+    ASSERT_TRUE(app.main->register_ary.has_value());
+    EXPECT_EQ(app.main->register_ary->size(), c.kept ? ReadWrite1::kMaxPhrases : 1);
+    openPanel(app);
+    openSheet(app);
+    tapSheet(app, QStringLiteral("display_myText"));
+    Letter& tool = *app.main->tool16;
+    ASSERT_NE(tool.tmp1_sp, nullptr);
+    EXPECT_LE(tool.registered_txt->htmlText().count('\n'), WordBook::kListedRows);
+    app.platform.fakeLifecycle.deactivate();
+    EXPECT_EQ(wordWrites(app), c.kept ? QStringList{c.content} : QStringList{});
+    EXPECT_EQ(app.platform.files->files.value(kWordsFile), c.content);
+  }
+}

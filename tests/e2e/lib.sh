@@ -69,6 +69,24 @@ e2e_start_app() {
   sleep 0.5
 }
 
+# Opens a picture from the start screen: the camera-roll button, then its path typed into
+# the file dialog.
+e2e_open_picture() {
+  local dialog=""
+  e2e_tap 200 480 1.5
+  for _ in $(seq 1 50); do
+    dialog=$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | grep -v "^$E2E_WIN\$" | head -1 || true)
+    [ -n "$dialog" ] && break
+    sleep 0.1
+  done
+  [ -n "$dialog" ] || e2e_fail "the file dialog did not open"
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  sleep 0.5
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  sleep 2
+}
+
 # Closes the window the way a user does and waits for the app to end.
 e2e_close_app() {
   "${E2E_WM_CLOSE:?the wm_close helper}" "$E2E_WIN"

@@ -18,19 +18,7 @@ e2e_shot "$E2E_TMP/start.png"
 e2e_near "$(e2e_pixel "$E2E_TMP/start.png" 20 20)" "63,175,108" 40 || e2e_fail "no start screen: $(e2e_pixel "$E2E_TMP/start.png" 20 20)"
 
 # The camera-roll button opens the file dialog; type the picture's path into it.
-e2e_tap 200 480 1.5
-dialog=""
-for _ in $(seq 1 50); do
-  dialog=$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | grep -v "^$E2E_WIN\$" | head -1 || true)
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-[ -n "$dialog" ] || e2e_fail "the file dialog did not open"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-sleep 0.5
-xdotool type --delay 20 "$pic"
-xdotool key Return
-sleep 2
+e2e_open_picture "$pic"
 
 e2e_shot "$E2E_TMP/editing.png"
 # 600 x 800 is scaled to 720 x 960 and centred on (360, 475): the picture spans y -5..955.

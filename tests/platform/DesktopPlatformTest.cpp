@@ -45,7 +45,11 @@ TEST(DesktopPlatform, WiresTheStageOverlaysAndOneRatingCount) {
   ASSERT_EQ(s.numChildren(), 2);
   EXPECT_EQ(s.at(1)->name(), "rating_dialog");
 
-  const AddResult added = desktop.makeCameraRoll()->add(testsupport::twoColourPicture(3, 3));
+  std::optional<AddResult> got;
+  auto roll = desktop.makeCameraRoll();
+  roll->add(testsupport::twoColourPicture(3, 3), [&](const AddResult& r) { got = r; });
+  ASSERT_TRUE(testsupport::waitFor([&] { return got.has_value(); }));
+  const AddResult added = *got;
   ASSERT_TRUE(added.ok);
   EXPECT_TRUE(added.path.startsWith(options.picturesFolder));
   EXPECT_TRUE(added.path.endsWith(clock.localDateTime().toString("yyyyMMdd-HHmmss") + ".png"));

@@ -86,7 +86,7 @@ TEST(FakePlatform, PickersDecoderAndRecorders) {
   fake.makeShare()->share({testsupport::twoColourPicture(2, 2), "s", "b", {"r"}});
   ASSERT_EQ(fake.share->requests.size(), 1);
   EXPECT_EQ(fake.share->requests[0].subject, "s");
-  EXPECT_TRUE(fake.makeCameraRoll()->add(testsupport::twoColourPicture(2, 2)).ok);
+  fake.makeCameraRoll()->add(testsupport::twoColourPicture(2, 2));
   EXPECT_EQ(fake.cameraRoll->added.size(), 1);
 
   int deactivations = 0;

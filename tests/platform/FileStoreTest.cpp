@@ -7,20 +7,11 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
+using testsupport::fileBytes;
+using testsupport::putFile;
 using testsupport::waitFor;
 
 namespace {
-
-void putFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-QByteArray fileBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 std::optional<ReadResult> readAndWait(FileStore& store, const QString& name) {
   std::optional<ReadResult> got;
@@ -34,7 +25,7 @@ std::optional<ReadResult> readAndWait(FileStore& store, const QString& name) {
 TEST(DesktopFileStore, ReadArrivesOnlyAfterTheEventLoopTurns) {
   QTemporaryDir dir;
   const QString text = QStringLiteral("1,14,4\u3000句読点，です");
-  putFile(dir.filePath("lane.txt"), text.toUtf8());
+  ASSERT_TRUE(putFile(dir.filePath("lane.txt"), text.toUtf8()));
   DesktopFileStore store(dir.path());
   std::optional<ReadResult> got;
   store.read("lane.txt", [&](const ReadResult& r) { got = r; });
@@ -92,13 +83,13 @@ TEST(DesktopFileStore, FailedWriteReportsFailureAndKeepsWhatWasThere) {
   QTemporaryDir dir;
   // The target name is taken by a folder holding a file.
   QDir(dir.path()).mkpath("lane.txt");
-  putFile(dir.filePath("lane.txt/keep"), "kept");
+  ASSERT_TRUE(putFile(dir.filePath("lane.txt/keep"), "kept"));
   DesktopFileStore store(dir.path());
   EXPECT_FALSE(store.write("lane.txt", "1,2,3"));
   EXPECT_EQ(fileBytes(dir.filePath("lane.txt/keep")), "kept");
 
   // The store's folder is a file.
-  putFile(dir.filePath("plain"), "old content");
+  ASSERT_TRUE(putFile(dir.filePath("plain"), "old content"));
   DesktopFileStore blocked(dir.filePath("plain"));
   EXPECT_FALSE(blocked.write("lane.txt", "1,2,3"));
   EXPECT_EQ(fileBytes(dir.filePath("plain")), "old content");

@@ -1,11 +1,14 @@
 #include "TestSupport.h"
+#include "platform/DesktopPlatform.h"
 #include "platform/DesktopShare.h"
+#include "stage/ClockManual.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace platform;
 using testsupport::waitFor;
@@ -102,4 +105,56 @@ TEST(DesktopShare, FailuresAreReported) {
     EXPECT_FALSE(got->ok) << "no picture";
     EXPECT_TRUE(mailer.argv().isEmpty());
   }
+}
+
+TEST(DesktopShare, ShareFilesOlderThanADayGoAtStartUp) {
+  QTemporaryDir cache;
+  stage::ManualClock clock;
+  const QDateTime now = clock.localDateTime();
+  struct File {
+    QString name;
+    qint64 ageSeconds;
+    bool kept;
+  };
+  const File files[] = {
+      {"share.png", 2 * 24 * 3600, false},
+      {"share-3.png", 24 * 3600 + 60, false},
+      {".incoming-00ab12", 3 * 24 * 3600, false},  // a share cut off by a crash
+      {"share-4.png", 3600, true},                 // the mail client may not have read it yet
+      {"holiday.png", 30 * 24 * 3600, true},       // not ours
+      {"share-x.png", 30 * 24 * 3600, true},
+  };
+  for (const File& f : files) {
+    QFile file(cache.filePath(f.name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("png");
+    file.flush();  // else the write at close would set the time anew
+    ASSERT_TRUE(file.setFileTime(now.addSecs(-f.ageSeconds), QFileDevice::FileModificationTime));
+  }
+  DesktopPlatformOptions options;
+  options.storageFolder = cache.filePath("data");
+  options.cacheFolder = cache.path();
+  options.clock = &clock;
+  {
+    DesktopPlatform platform(options);
+  }  // its worker has finished the sweep once it is gone
+  for (const File& f : files) EXPECT_EQ(QFile::exists(cache.filePath(f.name)), f.kept) << f.name.toStdString();
+}
+
+TEST(DesktopShare, TheShareFileIsKeptAfterTheHandOverWithTheUmasksMode) {
+  StubMailer mailer;
+  QTemporaryDir cache;
+  const mode_t old = ::umask(027);
+  std::optional<ShareResult> got;
+  {
+    DesktopShare share(cache.path());
+    share.share({testsupport::twoColourPicture(6, 6), "s", "b", {}}, [&](const ShareResult& r) { got = r; });
+    waitFor([&] { return got.has_value(); }, 10000);
+  }
+  ::umask(old);
+  ASSERT_TRUE(got.has_value() && got->ok);
+  EXPECT_TRUE(QFile::exists(got->attachment)) << "the mail client reads it later";
+  EXPECT_EQ(QFile::permissions(got->attachment),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
+                QFileDevice::ReadGroup);
 }

@@ -1,9 +1,16 @@
 #include "TestSupport.h"
 
+#include <QFile>
+
 #include <QBuffer>
 #include <QColor>
 #include <QRandomGenerator>
 #include <QtEndian>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -13,6 +20,16 @@ QByteArray encode(const QImage& image, const char* format, int quality) {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, format, quality);
   return out;
+}
+
+QByteArray fileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+bool putFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 QImage twoColourPicture(int width, int height) {
@@ -115,6 +132,39 @@ QByteArray bmpDeclaring(qint32 width, qint32 height) {
   appendLe32(bmp, 0);
   appendLe32(bmp, 0);
   return bmp;
+}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+SmallDisk::SmallDisk(int kib) {
+  if (::geteuid() != 0) {
+    why_ = QStringLiteral("needs root to mount a small tmpfs");
+    return;
+  }
+  const QByteArray options = "size=" + QByteArray::number(kib) + "k";
+  if (::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, options.constData()) != 0) {
+    why_ = QStringLiteral("cannot mount a tmpfs here: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return;
+  }
+  mounted_ = true;
+}
+
+SmallDisk::~SmallDisk() {
+  if (mounted_) ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+}
+
+void SmallDisk::fill() {
+  const int fd = ::open(QFile::encodeName(dir_.path() + "/filler").constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+  if (fd < 0) return;
+  const QByteArray block(4096, 'f');
+  while (::write(fd, block.constData(), size_t(block.size())) > 0) {
+  }
+  // The last partial page too.
+  while (::write(fd, "f", 1) > 0) {
+  }
+  ::close(fd);
 }
 
 }  // namespace testsupport

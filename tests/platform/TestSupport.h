@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QString>
+#include <QTemporaryDir>
 #include <QThread>
 #include <functional>
 
@@ -27,6 +29,9 @@ inline void turnEventLoop(int turns = 3) {
 }
 
 QByteArray encode(const QImage& image, const char* format, int quality = -1);
+// A file's bytes ("<missing>" when it cannot be read), and a file written whole.
+QByteArray fileBytes(const QString& path);
+bool putFile(const QString& path, const QByteArray& bytes);
 // Left half red, right half blue.
 QImage twoColourPicture(int width, int height);
 QImage noisePicture(int width, int height);
@@ -37,5 +42,26 @@ QByteArray tinyGif();
 // A PNG or BMP whose header declares the given size but holds no pixel data.
 QByteArray pngDeclaring(quint32 width, quint32 height);
 QByteArray bmpDeclaring(qint32 width, qint32 height);
+
+// A small tmpfs mounted for one test, to fill up as a disk fills up. Mounting needs root;
+// elsewhere `mounted()` is false and `why()` says so, and the test skips.
+class SmallDisk {
+ public:
+  explicit SmallDisk(int kib = 64);
+  ~SmallDisk();
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+
+  bool mounted() const { return mounted_; }
+  QString why() const { return why_; }
+  QString path() const { return dir_.path(); }
+  // Writes a filler file until the disk holds no more.
+  void fill();
+
+ private:
+  QTemporaryDir dir_;
+  bool mounted_ = false;
+  QString why_;
+};
 
 }  // namespace testsupport

@@ -40,7 +40,7 @@ std::unique_ptr<stage::TextField> makeList(const QString& name, double x, const 
   list->setWordWrap(false);
   list->setEmbedFonts(true);
   // Fixed column: the centred style centres each line in it.
-  list->setSize(WordBook::kListWidth, 1280 + 350 - WordBook::kListTop);
+  list->setSize(WordBook::kListWidth, WordBook::kListHeight);
   list->setPosition(x, WordBook::kListTop);
   list->setStyleSheet(sheet);
   return list;

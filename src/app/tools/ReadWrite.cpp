@@ -16,7 +16,7 @@ void ReadWrite::read() {
   store_->read(fileName, [this](const platform::ReadResult& r) {
     readDone_ = true;
     mc.readData(r.textOr(firstTool));
-  });
+  }, kMaxBytes);
 }
 
 void ReadWrite::write(const QString& text) { store_->write(fileName, text); }

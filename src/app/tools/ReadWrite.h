@@ -15,6 +15,9 @@ class ReadWrite {
   static inline const QString firstTool = QStringLiteral("1,14,4,2,3,5,8,16,25,26,30");
   static const QString grantedText;
   static const QString refusedText;
+  // The file holds at most 18 numbers; anything much longer is not a lane file, and is
+  // read as a failed read (the default lane).
+  static constexpr qint64 kMaxBytes = 4096;
 
   explicit ReadWrite(Main& owner);
   ~ReadWrite();

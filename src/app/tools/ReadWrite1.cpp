@@ -9,9 +9,10 @@ ReadWrite1::~ReadWrite1() = default;
 
 void ReadWrite1::read() {
   store_->read(fileName, [this](const platform::ReadResult& r) {
-    readFailed_ = r.status == platform::ReadStatus::Failed;
-    mc.readData1(r.textOr(emptyWord));
-  });
+    readFailed_ = r.status == platform::ReadStatus::Failed ||
+                  (r.ok() && r.text.count(QLatin1Char(',')) >= kMaxPhrases);
+    mc.readData1(readFailed_ ? emptyWord : r.textOr(emptyWord));
+  }, kMaxBytes);
 }
 
 void ReadWrite1::write(const QString& text) {

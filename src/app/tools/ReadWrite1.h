@@ -12,6 +12,10 @@ class ReadWrite1 {
  public:
   static inline const QString fileName = QStringLiteral("word_2018_7_20.txt");
   static inline const QString emptyWord = QString();
+  // The book holds 28 phrases; a hand-edited file may hold more and keeps them all up to
+  // these bounds. A file past either is read as a failed read, and never written over.
+  static constexpr qint64 kMaxBytes = 1 << 20;
+  static constexpr int kMaxPhrases = 1000;
 
   explicit ReadWrite1(Main& owner);
   ~ReadWrite1();

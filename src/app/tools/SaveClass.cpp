@@ -45,6 +45,12 @@ void SaveClass::permissionRoll(bool granted) {
 
 void SaveClass::cameraRoll_exe() {
   if (!mc || !cameraRoll) return;
+  // Composed here, from the display tree; the camera roll encodes and writes it off this
+  // thread and reports back on it.
   std::shared_ptr<stage::Raster> picture = FinishedPicture::compose(*mc);
-  if (picture) cameraRoll->add(picture->image());
+  if (!picture) return;
+  cameraRoll->add(picture->image(), [this](const platform::AddResult& result) {
+    // A save that worked stays silent; one that failed must not look the same.
+    if (!result.ok && mc) mc->status(kFailedText, 0xFF0000);
+  });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Tool 2, save: burns the objects in and adds the finished picture to the camera roll,
 // asking for the camera-roll permission first where it is not granted yet.
+#include <QString>
 #include <memory>
 
 #include "app/tools/Tools.h"
@@ -12,6 +13,7 @@ class CameraRoll;
 class SaveClass : public Tools {
  public:
   static constexpr int kNumber = 2;
+  static inline const QString kFailedText = QStringLiteral("Could not save the picture");
   SaveClass(Main* root, std::unique_ptr<stage::Clip> button = nullptr);
   ~SaveClass() override;
   void exe() override;

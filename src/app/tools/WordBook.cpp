@@ -1,5 +1,6 @@
 #include "app/tools/WordBook.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "stage/text/Markup.h"
@@ -36,7 +37,8 @@ QString firstFive(const QString& entry) {
 
 std::pair<QString, QString> listMarkup(const QStringList& book) {
   QString left, right;
-  for (int i = 0; i < book.size(); ++i) {
+  const int listed = std::min<qsizetype>(book.size(), 2 * kListedRows);
+  for (int i = 0; i < listed; ++i) {
     const QString line = stage::escapeMarkup(deleteBR(firstFive(book.at(i)))) + QLatin1Char('\n');
     (i % 2 == 0 ? left : right) += line;
   }

@@ -11,10 +11,13 @@ void FakeCameraRoll::browse(Picked done) {
   later_.post([result, done = std::move(done)] { done(result); });
 }
 
-AddResult FakeCameraRoll::add(const QImage& image) {
-  if (!state_->canAdd || state_->addFails || image.isNull()) return {false, {}, QStringLiteral("add failed")};
-  state_->added << image;
-  return {true, QStringLiteral("fake-roll/%1.png").arg(state_->added.size()), {}};
+void FakeCameraRoll::add(const QImage& image, Added done) {
+  AddResult result{false, {}, QStringLiteral("add failed")};
+  if (state_->canAdd && !state_->addFails && !image.isNull()) {
+    state_->added << image;
+    result = {true, QStringLiteral("fake-roll/%1.png").arg(state_->added.size()), {}};
+  }
+  if (done) later_.post([result, done = std::move(done)] { done(result); });
 }
 
 }  // namespace platform::fake

@@ -24,7 +24,8 @@ class FakeCameraRoll : public CameraRoll {
   bool canBrowse() const override { return state_->canBrowse; }
   void browse(Picked done) override;
   bool canAdd() const override { return state_->canAdd; }
-  AddResult add(const QImage& image) override;
+  // Keeps the picture at once and reports on a later turn.
+  void add(const QImage& image, Added done = {}) override;
 
   State& state() { return *state_; }
 

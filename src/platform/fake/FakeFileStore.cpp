@@ -6,9 +6,11 @@ namespace platform::fake {
 
 namespace {
 
-ReadResult resultFor(const FakeFileStore::State& s, const QString& name) {
+ReadResult resultFor(const FakeFileStore::State& s, const QString& name, qint64 maxBytes) {
   if (s.readOverrides.contains(name)) return {s.readOverrides.value(name), {}};
   if (!s.files.contains(name)) return {ReadStatus::Missing, {}};
+  // As on a desktop: a file past the bound is a failed read.
+  if (s.files.value(name).toUtf8().size() > maxBytes) return {ReadStatus::Failed, {}};
   return {ReadStatus::Ok, s.files.value(name)};
 }
 
@@ -22,7 +24,7 @@ void FakeFileStore::State::release(const QString& name) {
       continue;
     }
     // Resolved at release time, so a test can change the file while the read is held.
-    const ReadResult result = resultFor(*this, p->name);
+    const ReadResult result = resultFor(*this, p->name, p->maxBytes);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [p, result] {
@@ -37,13 +39,13 @@ FakeFileStore::FakeFileStore(std::shared_ptr<State> state) : state_(std::move(st
 
 FakeFileStore::~FakeFileStore() = default;
 
-void FakeFileStore::read(const QString& fileName, ReadDone done) {
+void FakeFileStore::read(const QString& fileName, ReadDone done, qint64 maxBytes) {
   state_->reads << fileName;
   if (state_->holdReads) {
-    state_->pending << std::make_shared<PendingRead>(PendingRead{fileName, std::move(done), alive_});
+    state_->pending << std::make_shared<PendingRead>(PendingRead{fileName, std::move(done), maxBytes, alive_});
     return;
   }
-  const ReadResult result = resultFor(*state_, fileName);
+  const ReadResult result = resultFor(*state_, fileName, maxBytes);
   later_.post([result, done = std::move(done)] { done(result); });
 }
 

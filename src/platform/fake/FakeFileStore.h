@@ -32,7 +32,7 @@ class FakeFileStore : public FileStore {
   explicit FakeFileStore(std::shared_ptr<State> state = std::make_shared<State>());
   ~FakeFileStore() override;
 
-  void read(const QString& fileName, ReadDone done) override;
+  void read(const QString& fileName, ReadDone done, qint64 maxBytes = kDefaultMaxBytes) override;
   bool write(const QString& fileName, const QString& text) override;
 
   State& state() { return *state_; }
@@ -46,6 +46,7 @@ class FakeFileStore : public FileStore {
 struct FakeFileStore::PendingRead {
   QString name;
   ReadDone done;
+  qint64 maxBytes;
   std::weak_ptr<bool> alive;
 };
 
