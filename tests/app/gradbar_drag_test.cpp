@@ -8,6 +8,7 @@
 
 #include "app/LetterFill.h"
 #include "app/tools/Gradation.h"
+#include "colorpoint_fixture.h"
 #include "gradglow_fixture.h"
 
 namespace {
@@ -41,19 +42,9 @@ struct DragOnPanel {
     e.app.tap(at.x(), at.y());
     e.pickOpen(swatchIndex);
   }
-  // A screen point where a press lands on `node` itself, searched over its local area.
-  std::optional<QPointF> spotOn(const stage::Node* node, QRectF area) const {
-    for (double y = area.top(); y <= area.bottom(); y += 3) {
-      for (double x = area.left(); x <= area.right(); x += 3) {
-        const QPointF p = node->localToGlobal(QPointF(x, y));
-        if (e.app.input.targetAt(p) == node) return p;
-      }
-    }
-    return std::nullopt;
-  }
-  std::optional<QPointF> onPoint(int i) const { return spotOn(bar->point(i), QRectF(2, 0, 66, 148)); }
-  std::optional<QPointF> onBar() const { return spotOn(bar->bar_sp, QRectF(150, 5, 360, 20)); }
-  std::optional<QPointF> onPanel() const { return spotOn(panel, QRectF(10, 160, 700, 200)); }
+  std::optional<QPointF> onPoint(int i) const { return colorpoint::onPoint(e.app, bar->point(i)); }
+  std::optional<QPointF> onBar() const { return colorpoint::spotOn(e.app, bar->bar_sp, QRectF(150, 5, 360, 20)); }
+  std::optional<QPointF> onPanel() const { return colorpoint::spotOn(e.app, panel, QRectF(10, 160, 700, 200)); }
 
   // The stops the tool took last: the fill's own list, or the glow filter's.
   Stops toolStops() const {
@@ -68,14 +59,7 @@ struct DragOnPanel {
       if (const auto* g = std::get_if<stage::gfx::GradientFill>(&c)) return g->ratios;
     return {};
   }
-  // Moves the pressed finger to `to` in small steps, as a hand does.
-  void slide(QPointF& at, QPointF to) {
-    for (int i = 1; i <= 8; ++i) {
-      const QPointF p = at + (to - at) * (i / 8.0);
-      e.app.move(p.x(), p.y());
-    }
-    at = to;
-  }
+  void slide(QPointF& at, QPointF to) { colorpoint::slide(e.app, at, to); }
 };
 
 }  // namespace
