@@ -3,6 +3,8 @@
 // in small steps, for the colour-point bar's drags.
 #include <QPointF>
 #include <QRectF>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "harness/AppHarness.h"
@@ -22,15 +24,19 @@ inline std::optional<QPointF> spotOn(const AppHarness& app, const stage::Node* n
   return std::nullopt;
 }
 
-// A point's swatch or needle, where a press grabs that point.
+// A point's swatch (or else its needle), where a press grabs that point.
 inline std::optional<QPointF> onPoint(const AppHarness& app, const stage::Node* point) {
-  return spotOn(app, point, QRectF(2, 0, 66, 148));
+  if (auto p = spotOn(app, point, QRectF(4, 82, 62, 64))) return p;
+  return spotOn(app, point, QRectF(1, 0, 3, 80));
 }
 
-// Moves the pressed finger from `at` to `to` in eight steps, as a hand does.
+// Moves the pressed finger from `at` to `to` in steps of at most 6 px, as a hand does, so
+// it passes over everything on the way.
 inline void slide(AppHarness& app, QPointF& at, QPointF to) {
-  for (int i = 1; i <= 8; ++i) {
-    const QPointF p = at + (to - at) * (i / 8.0);
+  const QPointF d = to - at;
+  const int n = std::max(1, int(std::ceil(std::max(std::abs(d.x()), std::abs(d.y())) / 6)));
+  for (int i = 1; i <= n; ++i) {
+    const QPointF p = at + d * (double(i) / n);
     app.move(p.x(), p.y());
   }
   at = to;

@@ -70,11 +70,11 @@ TEST(ColorPointSharedRatio, RedAndBlueAtTheEndGiveYellowIntoRedOnTheBarTheBalloo
   fixtures::tapTool(s.e.app, 33);
   Gradation& t = *s.e.m.tool33;
   s.bar = &t.bar;
-  // Yellow near the left, red, then blue left of it: blue lies above red, so it is dragged
-  // onto red's place last.
+  // Yellow near the left, then red and blue, each dragged to the right end; red passes
+  // under blue on its way.
   s.addPoint(20, kYellow);
   s.addPoint(200, swatch::kRed);
-  s.addPoint(100, swatch::kBlue);
+  s.addPoint(300, swatch::kBlue);
   s.toTheRightEnd(1);
   s.toTheRightEnd(2);
   EXPECT_EQ(t.gradient_ratios, (std::vector<double>{10, 255, 255, 255, 255}));

@@ -262,6 +262,27 @@ TEST_F(Dispatch, AReleaseEndsTheDragItsPressBeganWhereverItLands) {
   input.pointerUp(0, {600, 600}, 4);
 }
 
+TEST_F(Dispatch, ADraggedNodeKeepsItsFingerUnderANodePassingOverIt) {
+  Node* a = box(&stage, "a", 0, 0, 100, 100);
+  Node* cover = box(&stage, "cover", 200, 0, 100, 100);  // above a
+  recordPointer(a);
+  recordPointer(cover);
+  a->addEventListener(EventType::Press, [&](Event&) { input.startDrag(a, false, QRectF(0, 0, 400, 0)); });
+  input.pointerDown(0, {50, 50}, 0);
+  for (double x = 60; x <= 300; x += 10) input.pointerMove(0, {x, 50}, 1);  // a slides under the cover
+  EXPECT_DOUBLE_EQ(a->x(), 250);
+  input.pointerUp(0, {300, 50}, 2);
+  EXPECT_EQ(log, (Log{"press a", "release a", "click a"}));
+
+  // Once the finger leaves a's own shape (a stops at the end of its track), it has left a.
+  log.clear();
+  input.pointerDown(0, {300, 50}, 3);
+  for (double x = 310; x <= 500; x += 10) input.pointerMove(0, {x, 50}, 4);
+  EXPECT_DOUBLE_EQ(a->x(), 400);
+  input.pointerUp(0, {500, 50}, 5);
+  EXPECT_EQ(log, (Log{"press a", "leave a"}));
+}
+
 TEST_F(Dispatch, BoundedDragKeepsTheFingerOffsetAndLeavesWhenTheFingerOutrunsIt) {
   // A knob that may only slide along a track, in a parent moved and scaled on the stage.
   Node* panel = box(&stage, "panel", 100, 200, 10, 10);

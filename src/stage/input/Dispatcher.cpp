@@ -148,13 +148,22 @@ void Dispatcher::sendLeave(Node* left, Node* now, int id, QPointF pos, std::int6
   bubble(e);
 }
 
+Node* Dispatcher::keptByDrag(int id, QPointF pos, Node* target) const {
+  if (!drag_ || drag_->pointerId != id) return target;
+  auto it = pointers_.find(id);
+  Node* was = it != pointers_.end() ? it->second.over.get() : nullptr;
+  const Node* dragged = drag_->node.get();
+  if (!was || !onStage(dragged) || !dragged->contains(was) || dragged->contains(target)) return target;
+  return dragged->hitTestPoint(pos, true) ? was : target;
+}
+
 void Dispatcher::pointerMove(int id, QPointF pos, std::int64_t t) {
   if (!finite(pos)) return;
   PointerScope scope(dispatchingPointer_, id);
   lastPos_[id] = pos;
   if (drag_ && drag_->pointerId == id) moveDrag(pos);
 
-  Node* target = targetAt(pos);
+  Node* target = keptByDrag(id, pos, targetAt(pos));
   NodeRef targetRef = target->ref();
   auto it = pointers_.find(id);
   if (it != pointers_.end()) {
@@ -178,9 +187,9 @@ void Dispatcher::pointerUp(int id, QPointF pos, std::int64_t t) {
   if (drag_ && drag_->pointerId == id) moveDrag(pos);
   const NodeRef pressed = it->second.pressed;
   const NodeRef over = it->second.over;
+  Node* target = keptByDrag(id, pos, targetAt(pos));
   pointers_.erase(it);
 
-  Node* target = targetAt(pos);
   NodeRef targetRef = target->ref();
   if (Node* was = over.get(); was && was != target) sendLeave(was, target, id, pos, t);
   if (Node* still = targetRef.get(); onStage(still)) {

@@ -81,6 +81,9 @@ class Dispatcher {
   bool onStage(const Node* n) const;
   Event pointerEvent(EventType type, Node* target, int id, QPointF pos, std::int64_t t) const;
   void sendLeave(Node* left, Node* now, int id, QPointF pos, std::int64_t t);
+  // A dragged node keeps its finger while the finger is over its own shape, even where
+  // another node passes over it: the node under the finger stays the one inside the drag.
+  Node* keptByDrag(int id, QPointF pos, Node* target) const;
   void moveDrag(QPointF stagePos);
   void focusFor(Node* target);
   bool sendToStage(EventType type, Key key, std::int64_t t);
