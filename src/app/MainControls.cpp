@@ -236,7 +236,9 @@ void Main::ChangeMode(stage::Event& e) {
       if (back_shape->visible() && parent_sp && !parent_sp->hasEventListener(stage::EventType::Press)) {
         parent_sp->addEventListener(stage::EventType::Press, [this](stage::Event& ev) { mouseBegin(ev); });
         parent_sp->addEventListener(stage::EventType::Release, [this](stage::Event& ev) { mouseEnd(ev); });
-        parent_sp->addEventListener(stage::EventType::Leave, [this](stage::Event& ev) { mouseEnd(ev); });
+        parent_sp->addEventListener(stage::EventType::Leave, [this](stage::Event& ev) {
+          if (ev.leftCurrentTarget) mouseEnd(ev);  // off the picture, not between its layers
+        });
         status(QStringLiteral("move the back of the image "), kNeutral);
         if (sw) sw->gotoAndStop(2);
       } else if (!back_shape->visible() && parent_sp && parent_sp->hasEventListener(stage::EventType::Press)) {

@@ -165,7 +165,10 @@ stage::Node* Main::createMovable(std::unique_ptr<stage::Node> object) {
 
   obj->addEventListener(stage::EventType::Press, [this](stage::Event& e) { touchBegin(e); });
   obj->addEventListener(stage::EventType::Release, [this](stage::Event& e) { touchEnd(e); });
-  obj->addEventListener(stage::EventType::Leave, [this](stage::Event& e) { touchEnd(e); });
+  // Only the finger leaving the whole object counts, not a move between its parts.
+  obj->addEventListener(stage::EventType::Leave, [this](stage::Event& e) {
+    if (e.leftCurrentTarget) touchEnd(e);
+  });
 
   movable_arr.push_back(obj);
   addAt(std::move(object), int(movable_arr.size()) + 2);

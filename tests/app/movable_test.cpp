@@ -137,6 +137,27 @@ TEST(MovableObjects, ReleasingATextEmptiesTheStatusLine) {
   EXPECT_EQ(m.statusColor(), 0x555555u);
 }
 
+TEST(MovableObjects, OnlyTheFingerLeavingTheWholeObjectEndsItsTouch) {
+  Editing ed;
+  Main& m = ed.m;
+  // A text whose own drawing (its box) reaches 20 beyond the letters on every side.
+  auto made = textObject();
+  made->graphics().beginFill(0xEEEEEE);
+  made->graphics().drawRect(0, 0, 240, 120);
+  made->graphics().endFill();
+  stage::Node* text = ed.make(std::move(made), 200, 300);
+  m.status("hint", 0xFFFF00);
+  m.mode_str = "scale";  // a press that drags nothing, so the finger moves over the object
+  const QPointF letters = ed.app.centreOf(text->at(0));
+  const QPointF box = fixtures::onScreen(text, {8, 60});
+  ed.app.press(letters.x(), letters.y());
+  ed.app.move(box.x(), box.y());  // off the letters, still on the text
+  EXPECT_EQ(m.a_txt->text(), "hint");
+  ed.app.move(box.x() - 30, box.y());  // off the text
+  EXPECT_EQ(m.a_txt->text(), "");
+  ed.app.release(box.x() - 30, box.y());
+}
+
 TEST(MovableObjects, BalloonHandlesDragAloneUnlessFilled) {
   Editing ed;
   Main& m = ed.m;

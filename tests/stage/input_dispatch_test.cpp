@@ -146,28 +146,141 @@ TEST_F(Dispatch, ClickOnlyWhenPressAndReleaseHitTheSameNode) {
   EXPECT_EQ(log, (Log{"press a", "leave a", "release a", "click a"}));
 }
 
-TEST_F(Dispatch, LeaveGoesOnlyToTheNodesThePointerLeft) {
+TEST_F(Dispatch, LeaveBubblesFromTheNodeLeftThroughAllItsAncestors) {
+  // stage > group (own drawing 0..300) > left (0..100) and right (200..300)
   Node* group = box(&stage, "group", 0, 0, 300, 100);
   Node* left = box(group, "left", 0, 0, 100, 100);
-  Node* right = box(group, "right", 200, 0, 100, 100);
-  for (Node* n : {group, left, right, static_cast<Node*>(&stage)}) record(n, EventType::Leave);
+  box(group, "right", 200, 0, 100, 100);
+  std::vector<std::string> related;
+  for (Node* n : {static_cast<Node*>(&stage), group, left, group->byName("right")}) {
+    n->addEventListener(EventType::Leave, [&](Event& e) {
+      log.push_back("leave " + nameOf(e.currentTarget) + (e.leftCurrentTarget ? " left it" : " within"));
+      targets.push_back(nameOf(e.target));
+      related.push_back(nameOf(e.relatedTarget));
+    });
+  }
+  struct Step {
+    const char* what;
+    QPointF from, to;
+    Log heard;
+    const char* target;
+    const char* now;
+  } steps[] = {
+      {"between siblings", {50, 50}, {250, 50},
+       {"leave left left it", "leave group within", "leave stage within"}, "left", "right"},
+      {"from a child onto its parent's own drawing", {50, 50}, {150, 50},
+       {"leave left left it", "leave group within", "leave stage within"}, "left", "group"},
+      {"from a parent onto its child: still over the parent", {150, 50}, {250, 50}, {}, "", ""},
+      {"off everything", {250, 50}, {250, 500},
+       {"leave right left it", "leave group left it", "leave stage within"}, "right", "stage"},
+      {"off the stage", {50, 50}, {-40, 1400},
+       {"leave left left it", "leave group left it", "leave stage within"}, "left", "stage"},
+      {"within one node", {20, 50}, {80, 50}, {}, "", ""},
+  };
+  for (const Step& s : steps) {
+    log.clear();
+    targets.clear();
+    related.clear();
+    input.pointerDown(0, s.from, 0);
+    input.pointerMove(0, s.to, 1);
+    EXPECT_EQ(log, s.heard) << s.what;
+    for (const std::string& t : targets) EXPECT_EQ(t, s.target) << s.what;
+    for (const std::string& r : related) EXPECT_EQ(r, s.now) << s.what;
+    input.pointerUp(0, s.to, 2);
+  }
 
+  // A withdrawn pointer is over nothing: every node, the stage too, has lost it.
+  log.clear();
+  related.clear();
   input.pointerDown(0, {50, 50}, 0);
-  input.pointerMove(0, {60, 50}, 1);    // still on "left"
-  EXPECT_TRUE(log.empty());
-  input.pointerMove(0, {150, 50}, 2);   // onto the group's own drawing
-  input.pointerMove(0, {250, 50}, 3);   // onto "right"
-  EXPECT_EQ(log, (Log{"leave left"}));  // the group still holds the pointer
-  input.pointerMove(0, {250, 500}, 4);  // off everything
-  EXPECT_EQ(log, (Log{"leave left", "leave right", "leave group"}));
-  EXPECT_EQ(targets.back(), "right");
+  input.pointerCancel(0, 1);
+  EXPECT_EQ(log, (Log{"leave left left it", "leave group left it", "leave stage left it"}));
+  EXPECT_EQ(related, (Log{"null", "null", "null"}));
+
+  // The two stops hold for leaves as for presses.
+  log.clear();
+  left->addEventListener(EventType::Leave, [](Event& e) { e.stopPropagation(); });
+  input.pointerDown(0, {50, 50}, 0);
+  input.pointerMove(0, {250, 50}, 1);
+  EXPECT_EQ(log, (Log{"leave left left it"}));
+  input.pointerUp(0, {250, 50}, 2);
 
   // A pointer that is not down leaves nothing.
   log.clear();
-  input.pointerUp(0, {250, 500}, 5);
   input.pointerMove(0, {50, 50}, 6);
   input.pointerMove(0, {50, 500}, 7);
   EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Dispatch, AReleaseEndsTheDragItsPressBeganWhereverItLands) {
+  struct Case {
+    const char* what;
+    QPointF release;
+  } cases[] = {
+      {"over the dragged node", {60, 60}},
+      {"over another node", {250, 50}},
+      {"over the stage", {600, 900}},
+      {"off the stage", {-30, 1500}},
+  };
+  for (const auto& c : cases) {
+    Stage s;
+    Dispatcher d(s);
+    Node* a = box(&s, "a", 0, 0, 100, 100);
+    Node* b = box(&s, "b", 200, 0, 100, 100);
+    a->addEventListener(EventType::Press, [&](Event&) { d.startDrag(a); });
+    Node* seenOnRelease = nullptr;
+    s.addEventListener(EventType::Release, [&](Event&) { seenOnRelease = d.dragNode(); });
+    d.pointerDown(0, {50, 50}, 0);
+    d.pointerMove(0, c.release, 1);
+    d.pointerUp(0, c.release, 2);
+    EXPECT_EQ(seenOnRelease, a) << c.what << ": the release's listeners still see the drag";
+    EXPECT_EQ(d.dragNode(), nullptr) << c.what;
+    // The next press and move, on b or on the stage, take the node nowhere.
+    const QPointF at(a->x(), a->y());
+    for (QPointF p : {QPointF(250, 50), QPointF(600, 600)}) {
+      d.pointerDown(0, p, 3);
+      d.pointerMove(0, p + QPointF(40, 30), 4);
+      d.pointerUp(0, p + QPointF(40, 30), 5);
+      EXPECT_EQ(QPointF(a->x(), a->y()), at) << c.what;
+    }
+    EXPECT_EQ(QPointF(b->x(), b->y()), QPointF(200, 0)) << c.what;
+  }
+
+  // A withdrawn pointer ends its drag as well.
+  Node* a = box(&stage, "a", 0, 0, 100, 100);
+  a->addEventListener(EventType::Press, [&](Event&) { input.startDrag(a); });
+  input.pointerDown(0, {50, 50}, 0);
+  input.pointerCancel(0, 1);
+  EXPECT_EQ(input.dragNode(), nullptr);
+
+  // A drag started from code with no finger down is never taken over by the next press.
+  input.startDrag(a);
+  input.pointerDown(0, {500, 500}, 2);
+  input.pointerMove(0, {600, 600}, 3);
+  EXPECT_EQ(QPointF(a->x(), a->y()), QPointF(0, 0));
+  EXPECT_EQ(input.dragNode(), nullptr);
+  input.pointerUp(0, {600, 600}, 4);
+}
+
+TEST_F(Dispatch, ADraggedNodeKeepsItsFingerUnderANodePassingOverIt) {
+  Node* a = box(&stage, "a", 0, 0, 100, 100);
+  Node* cover = box(&stage, "cover", 200, 0, 100, 100);  // above a
+  recordPointer(a);
+  recordPointer(cover);
+  a->addEventListener(EventType::Press, [&](Event&) { input.startDrag(a, false, QRectF(0, 0, 400, 0)); });
+  input.pointerDown(0, {50, 50}, 0);
+  for (double x = 60; x <= 300; x += 10) input.pointerMove(0, {x, 50}, 1);  // a slides under the cover
+  EXPECT_DOUBLE_EQ(a->x(), 250);
+  input.pointerUp(0, {300, 50}, 2);
+  EXPECT_EQ(log, (Log{"press a", "release a", "click a"}));
+
+  // Once the finger leaves a's own shape (a stops at the end of its track), it has left a.
+  log.clear();
+  input.pointerDown(0, {300, 50}, 3);
+  for (double x = 310; x <= 500; x += 10) input.pointerMove(0, {x, 50}, 4);
+  EXPECT_DOUBLE_EQ(a->x(), 400);
+  input.pointerUp(0, {500, 50}, 5);
+  EXPECT_EQ(log, (Log{"press a", "leave a"}));
 }
 
 TEST_F(Dispatch, BoundedDragKeepsTheFingerOffsetAndLeavesWhenTheFingerOutrunsIt) {

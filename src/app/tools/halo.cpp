@@ -139,7 +139,9 @@ void halo::panel() {
   // The ring goes under the panel, at the place its drawing's origin decides.
   pressId_ = sp->addEventListener(stage::EventType::Press, [this](stage::Event& e) { down(e); });
   releaseId_ = sp->addEventListener(stage::EventType::Release, [this](stage::Event& e) { up(e); });
-  leaveId_ = sp->addEventListener(stage::EventType::Leave, [this](stage::Event& e) { up(e); });
+  leaveId_ = sp->addEventListener(stage::EventType::Leave, [this](stage::Event& e) {
+    if (e.leftCurrentTarget) up(e);  // off the ring, not from one of its parts onto another
+  });
   const QRectF extent = sp1->getBounds(sp1);
   ring->add(std::move(drawing));
   ring->setPosition(360 - extent.width() / 2, 475 - extent.height() / 2);

@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "stage/display/Node.h"
 #include "stage/raster/Raster.h"
@@ -277,6 +278,20 @@ QPen penOf(const gfx::LineStyle& l) {
   return pen;
 }
 
+// Stops that share a ratio switch the colour there: the gradient runs into the first of
+// them and on from the last. QGradient keeps one colour per position, so such stops are
+// moved apart by the smallest step a position can take, in their order; a run at the very
+// end is moved down from 1 instead. Lists without repeated ratios keep their positions.
+void separateRepeatedPositions(QGradientStops& stops) {
+  constexpr qreal kStep = std::numeric_limits<qreal>::epsilon();
+  for (qsizetype i = 1; i < stops.size(); ++i)
+    if (stops[i].first <= stops[i - 1].first) stops[i].first = stops[i - 1].first + kStep;
+  if (stops.isEmpty() || stops.back().first <= 1) return;
+  stops.back().first = 1;
+  for (qsizetype i = stops.size() - 2; i >= 0 && stops[i].first >= stops[i + 1].first; --i)
+    stops[i].first = stops[i + 1].first - kStep;
+}
+
 std::optional<QBrush> gradientBrush(const gfx::GradientFill& g) {
   const std::size_t n = std::min({g.colors.size(), g.alphas.size(), g.ratios.size()});
   if (n == 0) return std::nullopt;
@@ -287,6 +302,7 @@ std::optional<QBrush> gradientBrush(const gfx::GradientFill& g) {
     stops.push_back({r / 255.0, colorOf(g.colors[i], g.alphas[i])});
   }
   std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  separateRepeatedPositions(stops);
   QGradient grad;
   if (g.type == GradientType::Linear) {
     grad = QLinearGradient(-kGradientHalf, 0, kGradientHalf, 0);

@@ -49,11 +49,13 @@ Node* Dispatcher::targetAt(QPointF stagePos) const {
   return hit ? hit : &stage_;
 }
 
-void Dispatcher::bubble(Event& e, const Node* stopBefore) {
+void Dispatcher::bubble(Event& e) {
   // The path is fixed before any listener runs; listeners may change the tree meanwhile.
   std::vector<NodeRef> path;
-  for (Node* n = e.target; n && n != stopBefore; n = n->parent()) path.push_back(n->ref());
+  for (Node* n = e.target; n; n = n->parent()) path.push_back(n->ref());
   const NodeRef target = e.target ? e.target->ref() : NodeRef();
+  const NodeRef related = e.relatedTarget ? e.relatedTarget->ref() : NodeRef();
+  const bool leave = e.type == EventType::Leave;
   for (const NodeRef& ref : path) {
     Node* node = ref.get();
     if (!onStage(node)) continue;
@@ -66,6 +68,10 @@ void Dispatcher::bubble(Event& e, const Node* stopBefore) {
       e.currentTarget = node;
       e.target = target.get();  // null once an earlier listener destroyed the target
       e.localPos = local;
+      if (leave) {
+        e.relatedTarget = related.get();
+        e.leftCurrentTarget = !node->contains(e.relatedTarget);
+      }
       (*fn)(e);
       if (e.immediateStopped) return;
     }
@@ -98,11 +104,13 @@ void Dispatcher::pointerDown(int id, QPointF pos, std::int64_t t) {
   if (!finite(pos)) return;
   if (isDown(id)) pointerCancel(id, t);  // its release was lost on the way
   PointerScope scope(dispatchingPointer_, id);
+  // A drag whose finger is not down (one started from code) follows nothing: a new press
+  // never takes it over.
+  if (drag_ && !isDown(drag_->pointerId)) drag_.reset();
   Node* target = targetAt(pos);
   pointers_[id] = Pointer{target->ref(), target->ref(), pos};
   lastPos_[id] = pos;
   lastDownPointer_ = id;
-  if (drag_ && !isDown(drag_->pointerId)) drag_->pointerId = id;  // its finger was lifted
   NodeRef targetRef = target->ref();
   focusFor(target);
   if (Node* still = targetRef.get(); onStage(still)) {
@@ -131,14 +139,22 @@ void Dispatcher::moveDrag(QPointF pos) {
 
 void Dispatcher::sendLeave(Node* left, Node* now, int id, QPointF pos, std::int64_t t) {
   if (!onStage(left)) return;
-  // Only the nodes the pointer is no longer over hear it: the walk stops at the first
-  // node that still holds the pointer (an ancestor of both).
-  const Node* common = nullptr;
-  for (const Node* n = left; n && !common; n = n->parent())
-    if (now && n->contains(now)) common = n;
-  if (common == left) return;
+  // Moving onto one of its own descendants does not leave a node: it still holds the
+  // pointer. Any other move leaves it, and the leave bubbles up to the stage like a press,
+  // so a container hears the pointer leave each of its children.
+  if (now && left->contains(now)) return;
   Event e = pointerEvent(EventType::Leave, left, id, pos, t);
-  bubble(e, common);
+  e.relatedTarget = now;
+  bubble(e);
+}
+
+Node* Dispatcher::keptByDrag(int id, QPointF pos, Node* target) const {
+  if (!drag_ || drag_->pointerId != id) return target;
+  auto it = pointers_.find(id);
+  Node* was = it != pointers_.end() ? it->second.over.get() : nullptr;
+  const Node* dragged = drag_->node.get();
+  if (!was || !onStage(dragged) || !dragged->contains(was) || dragged->contains(target)) return target;
+  return dragged->hitTestPoint(pos, true) ? was : target;
 }
 
 void Dispatcher::pointerMove(int id, QPointF pos, std::int64_t t) {
@@ -147,7 +163,7 @@ void Dispatcher::pointerMove(int id, QPointF pos, std::int64_t t) {
   lastPos_[id] = pos;
   if (drag_ && drag_->pointerId == id) moveDrag(pos);
 
-  Node* target = targetAt(pos);
+  Node* target = keptByDrag(id, pos, targetAt(pos));
   NodeRef targetRef = target->ref();
   auto it = pointers_.find(id);
   if (it != pointers_.end()) {
@@ -171,15 +187,18 @@ void Dispatcher::pointerUp(int id, QPointF pos, std::int64_t t) {
   if (drag_ && drag_->pointerId == id) moveDrag(pos);
   const NodeRef pressed = it->second.pressed;
   const NodeRef over = it->second.over;
+  Node* target = keptByDrag(id, pos, targetAt(pos));
   pointers_.erase(it);
 
-  Node* target = targetAt(pos);
   NodeRef targetRef = target->ref();
   if (Node* was = over.get(); was && was != target) sendLeave(was, target, id, pos, t);
   if (Node* still = targetRef.get(); onStage(still)) {
     Event e = pointerEvent(EventType::Release, still, id, pos, t);
     bubble(e);
   }
+  // The release ends the drag its press began, whatever node it landed on and whether or
+  // not a listener heard it; the release's listeners still find the drag going.
+  if (drag_ && drag_->pointerId == id) drag_.reset();
   Node* clicked = targetRef.get();
   if (clicked && clicked == pressed.get() && onStage(clicked)) {
     Event e = pointerEvent(EventType::Click, clicked, id, pos, t);
@@ -195,6 +214,7 @@ void Dispatcher::pointerCancel(int id, std::int64_t t) {
   pointers_.erase(it);
   PointerScope scope(dispatchingPointer_, id);
   if (Node* was = over.get()) sendLeave(was, nullptr, id, pos, t);
+  if (drag_ && drag_->pointerId == id) drag_.reset();
 }
 
 void Dispatcher::gesture(Event e) {

@@ -2,7 +2,8 @@
 // Delivers pointer, gesture, key and life-cycle input to the display tree of one stage:
 // finds the innermost interactive node under a pointer, bubbles events from it up to the
 // stage, turns press + release on one node into a click, reports a pressed pointer leaving
-// a node, moves the one dragged node, and keeps the text-input focus.
+// a node (bubbling from the node left), moves the one dragged node until its finger lifts,
+// and keeps the text-input focus.
 #include <QPointF>
 #include <QRectF>
 #include <cstdint>
@@ -51,6 +52,7 @@ class Dispatcher {
   // ---- drag: one node at a time follows its pointer ----
   // The node keeps the offset between its origin and the finger, or with lockCenter puts
   // its origin under the finger; `bounds` (in the parent's coordinates) limits its position.
+  // The drag ends with stopDrag or when its pointer is released or withdrawn.
   void startDrag(Node* node, bool lockCenter = false, std::optional<QRectF> bounds = std::nullopt);
   void stopDrag();
   Node* dragNode() const { return drag_ ? drag_->node.get() : nullptr; }
@@ -59,9 +61,8 @@ class Dispatcher {
 
   // Sends `e` to e.target and then up its parent chain to the stage, honouring the two
   // stops; nodes destroyed or taken off the stage meanwhile are skipped, and e.target reads
-  // null once the target has been destroyed. `stopBefore`
-  // (an ancestor of the target) ends the walk below it.
-  void bubble(Event& e, const Node* stopBefore = nullptr);
+  // null once the target has been destroyed (e.relatedTarget likewise).
+  void bubble(Event& e);
 
  private:
   struct Pointer {
@@ -80,6 +81,9 @@ class Dispatcher {
   bool onStage(const Node* n) const;
   Event pointerEvent(EventType type, Node* target, int id, QPointF pos, std::int64_t t) const;
   void sendLeave(Node* left, Node* now, int id, QPointF pos, std::int64_t t);
+  // A dragged node keeps its finger while the finger is over its own shape, even where
+  // another node passes over it: the node under the finger stays the one inside the drag.
+  Node* keptByDrag(int id, QPointF pos, Node* target) const;
   void moveDrag(QPointF stagePos);
   void focusFor(Node* target);
   bool sendToStage(EventType type, Key key, std::int64_t t);

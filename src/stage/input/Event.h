@@ -15,7 +15,7 @@ enum class EventType {
   Move,
   Release,
   Click,  // press and release on the same node
-  Leave,  // a pressed pointer left the node (also during a drag)
+  Leave,  // a pressed pointer left the node (also during a drag); bubbles like a press
   // gestures, with a phase
   Pinch,
   Rotate,
@@ -48,6 +48,13 @@ struct Event {
   QPointF localPos;               // in currentTarget's coordinates
   int pointerId = 0;
   std::int64_t timeMs = 0;
+
+  // Leave: the innermost node the pointer is over now (the stage when over nothing), null
+  // when the pointer was withdrawn. A listener on a container hears its children's leaves
+  // too; leftCurrentTarget tells whether the pointer is off currentTarget and all of its
+  // descendants now, or only moved on within it.
+  Node* relatedTarget = nullptr;
+  bool leftCurrentTarget = false;
 
   // gestures
   GesturePhase phase = GesturePhase::None;
