@@ -51,7 +51,7 @@ class Renderer {
   // whatever its visibility.
   static QRectF visualBounds(const Node& node, const QTransform& parentToDevice, double devScaleX,
                              double devScaleY, bool asRoot = false);
-  // How many cached layers were (re)drawn since start (for tests and tuning).
+  // How many layers of nodes marked cached were (re)drawn since start (for tests and tuning).
   static int cacheRenders();
 };
 
