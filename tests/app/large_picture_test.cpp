@@ -73,6 +73,15 @@ class LargePicture : public ::testing::TestWithParam<double> {
     ASSERT_DOUBLE_EQ(m().parent_sp->scaleX(), v);
   }
   void ok() { app.tap(QStringLiteral("ok_btn")); }
+  // The resize bake that the resize panel's "OK" runs, to w x h.
+  void resizeTo(int w, int h) {
+    const int w0 = m().base_bitmap->raster()->width(), h0 = m().base_bitmap->raster()->height();
+    m().parent_sp->setScaleX(double(w) / w0);
+    m().parent_sp->setScaleY(double(h) / h0);
+    m().preBitmapData1(w0, h0);
+    ASSERT_EQ(m().base_bitmap->raster()->width(), w);
+    ASSERT_EQ(m().base_bitmap->raster()->height(), h);
+  }
 
   AppHarness app;
 };
@@ -88,6 +97,38 @@ TEST_P(LargePicture, ZoomedPictureShowsBeforeAndAfterOk) {
   ok();
   ASSERT_EQ(m().base_bitmap->raster()->width(), 2880);
   expectPhotoShows(frame(), "after OK at 4x");
+}
+
+TEST_P(LargePicture, ResizedPictureShows) {
+  const QSize sizes[] = {{3000, 4000}, {8190, 2048}, {6000, 2000}};
+  for (const QSize& size : sizes) {
+    resizeTo(size.width(), size.height());
+    // Shown as placed, then zoomed so its middle fills the screen.
+    m().parent_sp->setScaleX(1);
+    m().parent_sp->setScaleY(1);
+    m().parent_sp->setPosition(360 - size.width() / 2.0, 600 - size.height() / 2.0);
+    expectPhotoShows(frame(), size.width() == 3000 ? "resized to 3000 x 4000" : "resized wide");
+  }
+}
+
+TEST_P(LargePicture, QuarterTurnedZoomedPictureShowsAndFollowsAPan) {
+  app.tap(QStringLiteral("switch_mc/srcRotateR_btn"));
+  zoom(4.9);
+  expectPhotoShows(frame(), "turned and zoomed to 4.9x");
+  // The frames after the first repaint only what changed: the picture moved under the
+  // finger shows its new part, and a small repaint elsewhere leaves it whole.
+  const QTransform toDevice = QTransform::fromScale(scale(), scale());
+  QImage target(int(std::ceil(720 * scale())), int(std::ceil(1280 * scale())), QImage::Format_ARGB32_Premultiplied);
+  app.stage.invalidateAll();
+  app.stage.render(target, toDevice);
+  for (int step = 0; step < 3; ++step) {
+    m().parent_sp->setPosition(m().parent_sp->x() + 170, m().parent_sp->y() - 230);
+    app.stage.render(target, toDevice);
+    expectPhotoShows(target, "panned");
+  }
+  m().a_txt->setText(QStringLiteral("status"));
+  app.stage.render(target, toDevice);
+  expectPhotoShows(target, "after a small repaint");
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceScales, LargePicture, ::testing::Values(1.0, 1.35, 2.0, 3.0));
