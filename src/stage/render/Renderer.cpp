@@ -319,7 +319,7 @@ void drawWithEffects(const Node& n, QPainter& p, const QTransform& t, double opa
   Layer L;
   if (cached) {
     L = cachedLayer(n, t, o, whole, shown, viewOf(p, RenderOptions{}), reach);
-  } else if (o.useCaches && !n.filters().empty()) {
+  } else if (o.useCaches && o.reuseFilterOutputs && !n.filters().empty()) {
     L = filterOutput(n, t, o, whole);
   }
   if (L.image.isNull()) {

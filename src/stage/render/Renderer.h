@@ -25,6 +25,9 @@ struct RenderOptions {
   bool useCaches = true;
   // Smooth every scaled bitmap (the bitmap draw's smoothing flag).
   bool smoothAll = false;
+  // Whether filtered nodes may reuse their filter output from an earlier frame (off: every
+  // filter runs again, as a reference for what the reuse must match).
+  bool reuseFilterOutputs = true;
 };
 
 class Renderer {
