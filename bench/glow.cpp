@@ -46,12 +46,9 @@ struct GlowingTexts : MainOnStage {
     settle();
     if (!main->tool16) main->toolSelect(16);
     main->tool16->exe();
+    // The glow the glow tool puts on a whole text, as it first opens.
     stage::FilterList glow;
-    stage::GlowFilter g;
-    g.color = 0xFFFF00;
-    g.blurX = g.blurY = 10;
-    g.strength = 2;
-    glow.add(g);
+    glow.add(stage::GlowFilter{});
     for (int i = 0; i < n; ++i) {
       typed.setText(QStringLiteral("Photo %1").arg(i));
       main->tool16->tmp_textField = &typed;

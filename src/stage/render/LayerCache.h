@@ -24,6 +24,7 @@ struct LayerCache {
   QImage image;
   QPoint origin;           // device position of the image's top-left
   QRect complete;          // device rect (at `transform`) whose pixels are whole and right
+  QRect painted;           // the part of the image that is not all transparent
   QTransform transform;    // node-to-device when drawn
   RenderQuality quality = RenderQuality::Best;
   double deviceScaleX = 1, deviceScaleY = 1;

@@ -112,7 +112,27 @@ QPainter::CompositionMode modeOf(BlendMode b) {
 struct Layer {
   QImage image;
   QPoint origin;
+  QRect painted;  // the part of the image with any pixel that is not transparent
 };
+
+// The smallest rect of `img` outside which every pixel is transparent.
+QRect paintedPart(const QImage& img) {
+  const int w = img.width(), h = img.height();
+  int top = h, bottom = -1, left = w, right = -1;
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+    int x = 0;
+    while (x < w && row[x] == 0) ++x;
+    if (x == w) continue;
+    int r = w - 1;
+    while (r > x && row[r] == 0) --r;
+    top = std::min(top, y);
+    bottom = y;
+    left = std::min(left, x);
+    right = std::max(right, r);
+  }
+  return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
 
 long long pixels(const QRect& r) { return static_cast<long long>(r.width()) * r.height(); }
 
@@ -146,6 +166,7 @@ Layer drawLayer(const Node& n, const QTransform& t, const RenderOptions& o, cons
     drawFlat(n, q, t * QTransform::fromTranslate(-area.x(), -area.y()), 1.0, inner);
   }
   for (const auto& f : n.filters()) f->apply(L.image, o.deviceScaleX, o.deviceScaleY);
+  L.painted = paintedPart(L.image);
   return L;
 }
 
@@ -175,6 +196,7 @@ void drawInParts(const Node& n, QPainter& p, const QTransform& t, double opacity
       applyMask(n, L, t, o);
       L.image = L.image.copy(core.translated(-part.topLeft()));
       L.origin = core.topLeft();
+      L.painted = L.image.rect();
       composite(p, L, opacity, blend);
     }
   }
@@ -196,6 +218,7 @@ LayerCache& store(const Node& n, Layer& L, const QRect& complete, const QTransfo
   fresh->image = L.image;
   fresh->origin = L.origin;
   fresh->complete = complete;
+  fresh->painted = L.painted;
   fresh->transform = t;
   fresh->quality = o.quality;
   fresh->deviceScaleX = o.deviceScaleX;
@@ -219,7 +242,7 @@ Layer cachedLayer(const Node& n, const QTransform& t, const RenderOptions& o, co
   if (c && n.layerCacheValid() && sameKey(*c, t, o)) {
     const QPoint shift(static_cast<int>(std::lround(t.dx() - c->transform.dx())),
                        static_cast<int>(std::lround(t.dy() - c->transform.dy())));
-    if (c->complete.translated(shift).contains(shown)) return {c->image, c->origin + shift};
+    if (c->complete.translated(shift).contains(shown)) return {c->image, c->origin + shift, c->painted};
   }
   QRect area = whole, complete = whole;
   if (pixels(whole) > kMaxLayerPixels) {
@@ -249,7 +272,7 @@ Layer filterOutput(const Node& n, const QTransform& t, const RenderOptions& o, c
     const double sx = t.dx() - c->transform.dx(), sy = t.dy() - c->transform.dy();
     if (sx == std::round(sx) && sy == std::round(sy) && c->complete.translated(int(sx), int(sy)) == whole) {
       c->touch();
-      return {c->image, c->origin + QPoint(int(sx), int(sy))};
+      return {c->image, c->origin + QPoint(int(sx), int(sy)), c->painted};
     }
   }
   Layer L = drawLayer(n, t, o, whole);
@@ -289,15 +312,18 @@ void composite(QPainter& p, const Layer& L, double opacity, BlendMode blend) {
       q.setOpacity(opacity);
       q.drawImage(0, 0, L.image);
     }
-    composite(p, Layer{std::move(faded), L.origin}, 1.0, blend);
+    composite(p, Layer{std::move(faded), L.origin, L.painted}, 1.0, blend);
     return;
   }
+  // Transparent pixels change nothing, except under the alpha blend, which clears there.
+  const QRect part = blend == BlendMode::Alpha ? L.image.rect() : L.painted;
+  if (part.isEmpty()) return;
   p.save();
   p.resetTransform();
   p.setOpacity(opacity);
   p.setCompositionMode(modeOf(blend));
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(L.origin, L.image);
+  p.drawImage(L.origin + part.topLeft(), L.image, part);
   p.restore();
 }
 
