@@ -100,7 +100,7 @@ TEST_P(LargePicture, ZoomedPictureShowsBeforeAndAfterOk) {
 }
 
 TEST_P(LargePicture, ResizedPictureShows) {
-  const QSize sizes[] = {{3000, 4000}, {8190, 2048}, {6000, 2000}};
+  const QSize sizes[] = {{3000, 4000}, {8190, 2048}, {6000, 2000}, {8000, 2000}};
   for (const QSize& size : sizes) {
     resizeTo(size.width(), size.height());
     // Shown as placed, then zoomed so its middle fills the screen.
