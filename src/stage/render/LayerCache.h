@@ -3,6 +3,8 @@
 // node-to-device transform. A later frame with the same linear part reuses it, shifted.
 // Filter outputs kept for nodes that are not marked cached share one memory budget: the
 // least recently used are dropped first, and an entry leaves the budget with its node.
+// Like the tree it belongs to, it is used from the UI thread only (off-screen draws of a
+// node into a bitmap use no caches).
 #include <QImage>
 #include <QPoint>
 #include <QRect>
