@@ -55,7 +55,7 @@ inline std::uint32_t mixPixel(std::uint32_t s, std::uint32_t fx, const Mix& mix)
 
 // Rows of a small layer are not worth handing to other threads: waking them costs more
 // than the work.
-constexpr int kPixelsPerTask = 1 << 16;
+constexpr int kPixelsPerTask = 1 << 17;
 
 // Composites `effect[index]` per pixel into img; index comes from the plane.
 void composite(QImage& img, const AlphaPlane& plane, const std::array<quint32, 256>& effect,
@@ -65,6 +65,8 @@ void composite(QImage& img, const AlphaPlane& plane, const std::array<quint32, 2
   // effect alone, so it is looked up.
   std::array<std::uint32_t, 256> overClear{};
   for (std::size_t i = 0; i < 256; ++i) overClear[i] = effect[i] ? mixPixel(0, effect[i], mix) : 0;
+  // An effect behind the object leaves its opaque pixels as they are.
+  const bool opaqueStays = mix.c1 + mix.s1 * 255 == 0 && mix.keep == 1 && mix.t2 == 0;
   const int rowsPerTask = std::max(1, kPixelsPerTask / std::max(1, w));
   parallelFor(img.height(), rowsPerTask, [&](int b, int e) {
     for (int y = b; y < e; ++y) {
@@ -76,6 +78,7 @@ void composite(QImage& img, const AlphaPlane& plane, const std::array<quint32, 2
           px[x] = overClear[idx[x]];
           continue;
         }
+        if (opaqueStays && (s >> 24) == 255) continue;
         const std::uint32_t fx = effect[idx[x]];
         if (fx == 0) {  // no effect here: the object as it is or cut out
           px[x] = s * mix.keep;
