@@ -206,8 +206,8 @@ bool sameLinear(const QTransform& a, const QTransform& b) {
   return a.m11() == b.m11() && a.m12() == b.m12() && a.m21() == b.m21() && a.m22() == b.m22();
 }
 
-bool sameKey(const LayerCache& c, const QTransform& t, const RenderOptions& o) {
-  return !c.image.isNull() && c.quality == o.quality && c.deviceScaleX == o.deviceScaleX &&
+bool sameKey(const LayerCache& c, LayerCache::Kind kind, const QTransform& t, const RenderOptions& o) {
+  return !c.image.isNull() && c.kind == kind && c.quality == o.quality && c.deviceScaleX == o.deviceScaleX &&
          c.deviceScaleY == o.deviceScaleY && sameLinear(c.transform, t);
 }
 
@@ -239,7 +239,7 @@ LayerCache& store(const Node& n, Layer& L, const QRect& complete, const QTransfo
 Layer cachedLayer(const Node& n, const QTransform& t, const RenderOptions& o, const QRect& whole,
                   const QRect& shown, const QRect& target, const QMargins& reach) {
   LayerCache* c = n.layerCache();
-  if (c && n.layerCacheValid() && sameKey(*c, t, o)) {
+  if (c && n.layerCacheValid() && sameKey(*c, LayerCache::Kind::Cached, t, o)) {
     const QPoint shift(static_cast<int>(std::lround(t.dx() - c->transform.dx())),
                        static_cast<int>(std::lround(t.dy() - c->transform.dy())));
     if (c->complete.translated(shift).contains(shown)) return {c->image, c->origin + shift, c->painted};
@@ -268,7 +268,7 @@ Layer cachedLayer(const Node& n, const QTransform& t, const RenderOptions& o, co
 Layer filterOutput(const Node& n, const QTransform& t, const RenderOptions& o, const QRect& whole) {
   if (pixels(whole) > kMaxFilterOutputPixels) return {};
   LayerCache* c = n.layerCache();
-  if (c && n.layerCacheValid() && sameKey(*c, t, o)) {
+  if (c && n.layerCacheValid() && sameKey(*c, LayerCache::Kind::FilterOutput, t, o)) {
     const double sx = t.dx() - c->transform.dx(), sy = t.dy() - c->transform.dy();
     if (sx == std::round(sx) && sy == std::round(sy) && c->complete.translated(int(sx), int(sy)) == whole) {
       c->touch();
@@ -277,6 +277,13 @@ Layer filterOutput(const Node& n, const QTransform& t, const RenderOptions& o, c
   }
   Layer L = drawLayer(n, t, o, whole);
   if (L.image.isNull()) return L;
+  // Only the painted part is kept: a glow's margins are mostly clear, and the frames
+  // that reuse it read less memory.
+  if (!L.painted.isEmpty() && L.painted != L.image.rect()) {
+    L.image = L.image.copy(L.painted);
+    L.origin += L.painted.topLeft();
+    L.painted = L.image.rect();
+  }
   store(n, L, whole, t, o, LayerCache::Kind::FilterOutput).touch();
   return L;
 }
@@ -345,7 +352,8 @@ void drawWithEffects(const Node& n, QPainter& p, const QTransform& t, double opa
   Layer L;
   if (cached) {
     L = cachedLayer(n, t, o, whole, shown, viewOf(p, RenderOptions{}), reach);
-  } else if (o.useCaches && o.reuseFilterOutputs && !n.filters().empty()) {
+  } else if (o.useCaches && o.reuseFilterOutputs && !n.filters().empty() && blend != BlendMode::Alpha) {
+    // (The alpha blend clears where the layer is clear, so it takes the whole layer.)
     L = filterOutput(n, t, o, whole);
   }
   if (L.image.isNull()) {
