@@ -38,32 +38,53 @@ Mix mixFor(EffectType type, bool knockout, bool hideObject) {
   return m;
 }
 
+// One pixel of effect fx over object pixel s.
+inline std::uint32_t mixPixel(std::uint32_t s, std::uint32_t fx, const Mix& mix) {
+  const std::uint32_t sa = s >> 24;
+  const std::uint32_t ea = fx >> 24;
+  const std::uint32_t m1 = std::uint32_t(mix.c1 + mix.s1 * int(sa));
+  const std::uint32_t m2 = mix.keep * (255 - mix.t2 * ea);
+  const std::uint32_t a = std::min<std::uint32_t>(255, mul255(ea, m1) + mul255(sa, m2));
+  std::uint32_t out = a << 24;
+  for (int sh = 0; sh < 24; sh += 8) {
+    const std::uint32_t c = mul255((fx >> sh) & 0xFF, m1) + mul255((s >> sh) & 0xFF, m2);
+    out |= std::min(c, a) << sh;
+  }
+  return out;
+}
+
+// Rows of a small layer are not worth handing to other threads: waking them costs more
+// than the work.
+constexpr int kPixelsPerTask = 1 << 17;
+
 // Composites `effect[index]` per pixel into img; index comes from the plane.
 void composite(QImage& img, const AlphaPlane& plane, const std::array<quint32, 256>& effect,
                const Mix& mix) {
   const int w = img.width();
-  parallelFor(img.height(), 32, [&](int b, int e) {
+  // Most of a glow lies where the object is transparent: there the result depends on the
+  // effect alone, so it is looked up.
+  std::array<std::uint32_t, 256> overClear{};
+  for (std::size_t i = 0; i < 256; ++i) overClear[i] = effect[i] ? mixPixel(0, effect[i], mix) : 0;
+  // An effect behind the object leaves its opaque pixels as they are.
+  const bool opaqueStays = mix.c1 + mix.s1 * 255 == 0 && mix.keep == 1 && mix.t2 == 0;
+  const int rowsPerTask = std::max(1, kPixelsPerTask / std::max(1, w));
+  parallelFor(img.height(), rowsPerTask, [&](int b, int e) {
     for (int y = b; y < e; ++y) {
       auto* px = reinterpret_cast<std::uint32_t*>(img.scanLine(y));
       const std::uint8_t* idx = plane.row(y);
       for (int x = 0; x < w; ++x) {
         const std::uint32_t s = px[x];
+        if (s == 0) {
+          px[x] = overClear[idx[x]];
+          continue;
+        }
+        if (opaqueStays && (s >> 24) == 255) continue;
         const std::uint32_t fx = effect[idx[x]];
-        if (fx == 0) {  // most of a layer: no effect here, the object as it is or cut out
+        if (fx == 0) {  // no effect here: the object as it is or cut out
           px[x] = s * mix.keep;
           continue;
         }
-        const std::uint32_t sa = s >> 24;
-        const std::uint32_t ea = fx >> 24;
-        const std::uint32_t m1 = std::uint32_t(mix.c1 + mix.s1 * int(sa));
-        const std::uint32_t m2 = mix.keep * (255 - mix.t2 * ea);
-        const std::uint32_t a = std::min<std::uint32_t>(255, mul255(ea, m1) + mul255(sa, m2));
-        std::uint32_t out = a << 24;
-        for (int sh = 0; sh < 24; sh += 8) {
-          const std::uint32_t c = mul255((fx >> sh) & 0xFF, m1) + mul255((s >> sh) & 0xFF, m2);
-          out |= std::min(c, a) << sh;
-        }
-        px[x] = out;
+        px[x] = mixPixel(s, fx, mix);
       }
     }
   });

@@ -19,8 +19,12 @@ Renderer::ThreeDHook& hookSlot() {
 }
 int gCacheRenders = 0;
 
-// Layers bigger than this are drawn only where they are seen.
+// The largest offscreen image one layer is drawn into; a larger layer is drawn in tiles
+// (or, when cached, kept only around what the screen shows).
 constexpr long long kMaxLayerPixels = 4096LL * 4096LL;
+constexpr int kTile = 2048;
+// Filter outputs kept for reuse are at most this large; larger ones are drawn each frame.
+constexpr long long kMaxFilterOutputPixels = 2048LL * 2048LL;
 // Antialiased edges reach half a pixel past the geometry.
 constexpr double kEdge = 1.0;
 
@@ -108,67 +112,179 @@ QPainter::CompositionMode modeOf(BlendMode b) {
 struct Layer {
   QImage image;
   QPoint origin;
+  QRect painted;  // the part of the image with any pixel that is not transparent
 };
 
-// Draws the node's content and filters offscreen under t. `visible` limits the work to
-// what can be seen (ignored for cached layers, which must be whole to be reused).
-Layer drawLayer(const Node& n, const QTransform& t, const RenderOptions& o, bool forCache) {
-  auto vb = visualOwn(n, t, o.deviceScaleX, o.deviceScaleY);
-  if (!vb) return {};
-  QRectF area = *vb;
-  const QMargins reach = reachOf(n, o.deviceScaleX, o.deviceScaleY);
-  if (!forCache && !o.cullRect.isEmpty()) {
-    // Filters pull pixels from up to their reach away, so draw that much more.
-    area &= o.cullRect.adjusted(-reach.left() * 2 - kEdge, -reach.top() * 2 - kEdge, reach.right() * 2 + kEdge,
-                                reach.bottom() * 2 + kEdge);
+// The smallest rect of `img` outside which every pixel is transparent.
+QRect paintedPart(const QImage& img) {
+  const int w = img.width(), h = img.height();
+  int top = h, bottom = -1, left = w, right = -1;
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+    int x = 0;
+    while (x < w && row[x] == 0) ++x;
+    if (x == w) continue;
+    int r = w - 1;
+    while (r > x && row[r] == 0) --r;
+    top = std::min(top, y);
+    bottom = y;
+    left = std::min(left, x);
+    right = std::max(right, r);
   }
-  QRect r = area.toAlignedRect();
-  if (r.isEmpty()) return {};
-  if (static_cast<long long>(r.width()) * r.height() > kMaxLayerPixels) {
-    if (forCache || o.cullRect.isEmpty()) return {};
-    r &= o.cullRect.toAlignedRect().adjusted(-reach.left(), -reach.top(), reach.right(), reach.bottom());
-    if (r.isEmpty() || static_cast<long long>(r.width()) * r.height() > kMaxLayerPixels) return {};
-  }
+  return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+long long pixels(const QRect& r) { return static_cast<long long>(r.width()) * r.height(); }
+
+// What the painter can show, in device pixels: its whole target, narrowed to the cull rect.
+QRect viewOf(const QPainter& p, const RenderOptions& o) {
+  const QPaintDevice* d = p.device();
+  QRect v = d ? QRect(0, 0, d->width(), d->height()) : QRect();
+  if (!o.cullRect.isEmpty()) v &= o.cullRect.toAlignedRect();
+  return v;
+}
+
+// Filters pull pixels from up to their reach away, so a part of a layer is drawn that much
+// larger than what it must show (twice: the content reached into and what reaches out).
+QRect grownByReach(const QRect& r, const QMargins& reach) {
+  return r.adjusted(-2 * reach.left() - 1, -2 * reach.top() - 1, 2 * reach.right() + 1, 2 * reach.bottom() + 1);
+}
+
+// Draws the `area` (device pixels) of the node's content offscreen under t, with its
+// filters. The caller keeps the area within kMaxLayerPixels.
+Layer drawLayer(const Node& n, const QTransform& t, const RenderOptions& o, const QRect& area) {
   Layer L;
-  L.image = QImage(r.size(), QImage::Format_ARGB32_Premultiplied);
+  if (area.isEmpty()) return L;
+  L.image = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
   if (L.image.isNull()) return {};
   L.image.fill(Qt::transparent);
-  L.origin = r.topLeft();
+  L.origin = area.topLeft();
   RenderOptions inner = o;
-  inner.cullRect = forCache ? QRectF() : (o.cullRect.isEmpty() ? QRectF() : area.translated(-r.topLeft()));
+  inner.cullRect = QRectF(QPointF(), QSizeF(area.size()));
   {
     QPainter q(&L.image);
-    drawFlat(n, q, t * QTransform::fromTranslate(-r.x(), -r.y()), 1.0, inner);
+    drawFlat(n, q, t * QTransform::fromTranslate(-area.x(), -area.y()), 1.0, inner);
   }
   for (const auto& f : n.filters()) f->apply(L.image, o.deviceScaleX, o.deviceScaleY);
+  L.painted = paintedPart(L.image);
   return L;
 }
 
-Layer cachedLayer(const Node& n, const QTransform& t, const RenderOptions& o) {
-  LayerCache* c = n.layerCache();
-  const bool reusable = c && n.layerCacheValid() && c->quality == o.quality && c->deviceScaleX == o.deviceScaleX &&
-                        c->deviceScaleY == o.deviceScaleY && c->transform.m11() == t.m11() &&
-                        c->transform.m12() == t.m12() && c->transform.m21() == t.m21() &&
-                        c->transform.m22() == t.m22();
-  if (reusable) {
-    // A pure move: the same pixels, shifted by whole device pixels.
-    const QPointF shift(t.dx() - c->transform.dx(), t.dy() - c->transform.dy());
-    return {c->image, c->origin + QPoint(static_cast<int>(std::lround(shift.x())),
-                                         static_cast<int>(std::lround(shift.y())))};
+void applyMask(const Node& n, Layer& L, const QTransform& t, const RenderOptions& o);
+void composite(QPainter& p, const Layer& L, double opacity, BlendMode blend);
+
+// Draws `shown` (device pixels) of a layered node straight to the painter, uncached: in one
+// offscreen image, or in tiles with overlapping margins when it is too large for one.
+void drawInParts(const Node& n, QPainter& p, const QTransform& t, double opacity, BlendMode blend,
+                 const RenderOptions& o, const QRect& shown, const QRect& whole, const QMargins& reach) {
+  if (shown.isEmpty()) return;
+  const QRect area = grownByReach(shown, reach) & whole;
+  if (pixels(area) <= kMaxLayerPixels) {
+    Layer L = drawLayer(n, t, o, area);
+    if (L.image.isNull()) return;
+    applyMask(n, L, t, o);
+    composite(p, L, opacity, blend);
+    return;
   }
-  Layer L = drawLayer(n, t, o, true);
-  if (L.image.isNull()) return L;
+  for (int y = shown.top(); y <= shown.bottom(); y += kTile) {
+    for (int x = shown.left(); x <= shown.right(); x += kTile) {
+      const QRect core = QRect(x, y, kTile, kTile) & shown;
+      const QRect part = grownByReach(core, reach) & whole;
+      if (pixels(part) > kMaxLayerPixels) continue;  // a reach of thousands of pixels: nothing to spread
+      Layer L = drawLayer(n, t, o, part);
+      if (L.image.isNull()) continue;
+      applyMask(n, L, t, o);
+      L.image = L.image.copy(core.translated(-part.topLeft()));
+      L.origin = core.topLeft();
+      L.painted = L.image.rect();
+      composite(p, L, opacity, blend);
+    }
+  }
+}
+
+bool sameLinear(const QTransform& a, const QTransform& b) {
+  return a.m11() == b.m11() && a.m12() == b.m12() && a.m21() == b.m21() && a.m22() == b.m22();
+}
+
+bool sameKey(const LayerCache& c, LayerCache::Kind kind, const QTransform& t, const RenderOptions& o) {
+  return !c.image.isNull() && c.kind == kind && c.quality == o.quality && c.deviceScaleX == o.deviceScaleX &&
+         c.deviceScaleY == o.deviceScaleY && sameLinear(c.transform, t);
+}
+
+LayerCache& store(const Node& n, Layer& L, const QRect& complete, const QTransform& t, const RenderOptions& o,
+                  LayerCache::Kind kind) {
+  LayerCache* c = n.layerCache();
   auto fresh = std::make_unique<LayerCache>();
   fresh->image = L.image;
   fresh->origin = L.origin;
+  fresh->complete = complete;
+  fresh->painted = L.painted;
   fresh->transform = t;
   fresh->quality = o.quality;
   fresh->deviceScaleX = o.deviceScaleX;
   fresh->deviceScaleY = o.deviceScaleY;
   fresh->renders = c ? c->renders + 1 : 1;
+  fresh->kind = kind;
+  LayerCache& out = *fresh;
   n.setLayerCache(std::move(fresh));
   n.setLayerCacheValid(true);
-  ++gCacheRenders;
+  if (kind == LayerCache::Kind::Cached) ++gCacheRenders;
+  return out;
+}
+
+// A node marked cached: its whole layer, reused shifted by whole device pixels on a move.
+// A layer too large to keep whole keeps the part around the painter's target instead
+// (with a margin, so short pans reuse it) and is drawn again when the part on screen
+// leaves what it holds. A null layer means: draw it uncached.
+Layer cachedLayer(const Node& n, const QTransform& t, const RenderOptions& o, const QRect& whole,
+                  const QRect& shown, const QRect& target, const QMargins& reach) {
+  LayerCache* c = n.layerCache();
+  if (c && n.layerCacheValid() && sameKey(*c, LayerCache::Kind::Cached, t, o)) {
+    const QPoint shift(static_cast<int>(std::lround(t.dx() - c->transform.dx())),
+                       static_cast<int>(std::lround(t.dy() - c->transform.dy())));
+    if (c->complete.translated(shift).contains(shown)) return {c->image, c->origin + shift, c->painted};
+  }
+  QRect area = whole, complete = whole;
+  if (pixels(whole) > kMaxLayerPixels) {
+    const int slack = std::max(target.width(), target.height()) / 4;
+    complete = target.adjusted(-slack, -slack, slack, slack) & whole;
+    area = grownByReach(complete, reach) & whole;
+    if (pixels(area) > kMaxLayerPixels) {
+      complete = target & whole;
+      area = grownByReach(complete, reach) & whole;
+    }
+    if (pixels(area) > kMaxLayerPixels || !complete.contains(shown)) return {};
+  }
+  Layer L = drawLayer(n, t, o, area);
+  if (L.image.isNull()) return L;
+  store(n, L, complete, t, o, LayerCache::Kind::Cached);
+  return L;
+}
+
+// A filtered node not marked cached: its filter output, reused while only its position
+// changes by whole device pixels, so what is reused is exactly what drawing it again
+// would give. A sub-pixel move, a change of content, filters, linear transform, quality
+// or device scale draws it again. Large layers are not kept.
+Layer filterOutput(const Node& n, const QTransform& t, const RenderOptions& o, const QRect& whole) {
+  if (pixels(whole) > kMaxFilterOutputPixels) return {};
+  LayerCache* c = n.layerCache();
+  if (c && n.layerCacheValid() && sameKey(*c, LayerCache::Kind::FilterOutput, t, o)) {
+    const double sx = t.dx() - c->transform.dx(), sy = t.dy() - c->transform.dy();
+    if (sx == std::round(sx) && sy == std::round(sy) && c->complete.translated(int(sx), int(sy)) == whole) {
+      c->touch();
+      return {c->image, c->origin + QPoint(int(sx), int(sy)), c->painted};
+    }
+  }
+  Layer L = drawLayer(n, t, o, whole);
+  if (L.image.isNull()) return L;
+  // Only the painted part is kept: a glow's margins are mostly clear, and the frames
+  // that reuse it read less memory.
+  if (!L.painted.isEmpty() && L.painted != L.image.rect()) {
+    L.image = L.image.copy(L.painted);
+    L.origin += L.painted.topLeft();
+    L.painted = L.image.rect();
+  }
+  store(n, L, whole, t, o, LayerCache::Kind::FilterOutput).touch();
   return L;
 }
 
@@ -203,28 +319,47 @@ void composite(QPainter& p, const Layer& L, double opacity, BlendMode blend) {
       q.setOpacity(opacity);
       q.drawImage(0, 0, L.image);
     }
-    composite(p, Layer{std::move(faded), L.origin}, 1.0, blend);
+    composite(p, Layer{std::move(faded), L.origin, L.painted}, 1.0, blend);
     return;
   }
+  // Transparent pixels change nothing, except under the alpha blend, which clears there.
+  const QRect part = blend == BlendMode::Alpha ? L.image.rect() : L.painted;
+  if (part.isEmpty()) return;
   p.save();
   p.resetTransform();
   p.setOpacity(opacity);
   p.setCompositionMode(modeOf(blend));
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(L.origin, L.image);
+  p.drawImage(L.origin + part.topLeft(), L.image, part);
   p.restore();
 }
 
 void drawWithEffects(const Node& n, QPainter& p, const QTransform& t, double opacity, BlendMode blend,
                      const RenderOptions& o) {
-  const bool layered = !n.filters().empty() || n.mask() || blend != BlendMode::Normal ||
-                       (n.cached() && o.useCaches);
+  const bool cached = n.cached() && o.useCaches;
+  const bool layered = !n.filters().empty() || n.mask() || blend != BlendMode::Normal || cached;
   if (!layered) {
     drawFlat(n, p, t, opacity, o);
     return;
   }
-  Layer L = (n.cached() && o.useCaches) ? cachedLayer(n, t, o) : drawLayer(n, t, o, false);
-  if (L.image.isNull()) return;
+  const auto vb = visualOwn(n, t, o.deviceScaleX, o.deviceScaleY);
+  if (!vb) return;
+  const QRect whole = vb->toAlignedRect();
+  const QRect view = viewOf(p, o);
+  const QRect shown = whole & view;
+  if (shown.isEmpty()) return;
+  const QMargins reach = reachOf(n, o.deviceScaleX, o.deviceScaleY);
+  Layer L;
+  if (cached) {
+    L = cachedLayer(n, t, o, whole, shown, viewOf(p, RenderOptions{}), reach);
+  } else if (o.useCaches && o.reuseFilterOutputs && !n.filters().empty() && blend != BlendMode::Alpha) {
+    // (The alpha blend clears where the layer is clear, so it takes the whole layer.)
+    L = filterOutput(n, t, o, whole);
+  }
+  if (L.image.isNull()) {
+    drawInParts(n, p, t, opacity, blend, o, shown, whole, reach);
+    return;
+  }
   applyMask(n, L, t, o);
   composite(p, L, opacity, blend);
 }

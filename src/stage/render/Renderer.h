@@ -25,6 +25,9 @@ struct RenderOptions {
   bool useCaches = true;
   // Smooth every scaled bitmap (the bitmap draw's smoothing flag).
   bool smoothAll = false;
+  // Whether filtered nodes may reuse their filter output from an earlier frame (off: every
+  // filter runs again, as a reference for what the reuse must match).
+  bool reuseFilterOutputs = true;
 };
 
 class Renderer {
@@ -51,7 +54,7 @@ class Renderer {
   // whatever its visibility.
   static QRectF visualBounds(const Node& node, const QTransform& parentToDevice, double devScaleX,
                              double devScaleY, bool asRoot = false);
-  // How many cached layers were (re)drawn since start (for tests and tuning).
+  // How many layers of nodes marked cached were (re)drawn since start (for tests and tuning).
   static int cacheRenders();
 };
 
