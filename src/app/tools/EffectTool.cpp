@@ -422,7 +422,9 @@ void EffectTool::colorPicTest(stage::Event& e) {
 
 void EffectTool::clickButton(stage::Event& e) {
   auto* b = dynamic_cast<stage::RadioButton*>(e.currentTarget);
-  if (!b) return;
+  // Without a usable selection the colour control does nothing: no palette to choose from
+  // for a colour that would go nowhere.
+  if (!b || !usable()) return;
   selectedColor = b->value().toString();
   if (mc && mc->settingClass && mc->settingClass->cp1) mc->settingClass->cp1->open();
 }
