@@ -157,6 +157,8 @@ TEST(ObjectsInReach, ModeButtonsSwitchTheGesturesOnAndOff) {
                         Case{"move_btn", true, true}, Case{"rotate1_btn", false, true},
                         Case{"scale1_btn", true, false}, Case{"move_btn", true, true}}) {
     app.tap(QStringLiteral("switch_mc/") + QLatin1String(c.button));
+    EXPECT_EQ(m.stage()->hasEventListener(stage::EventType::Pinch), c.pinches) << c.button;
+    EXPECT_EQ(m.stage()->hasEventListener(stage::EventType::Rotate), c.turns) << c.button;
     obj->setMatrix(stage::Matrix());
     obj->setPosition(300, 400);
     gesture(app, stage::EventType::Pinch, 1.5);
