@@ -2,15 +2,17 @@
 # Objects within reach in the real window, at another window size and device scale: two
 # speech balloons, the one selected deleted from the lane; the other is then picked,
 # dragged, deleted, and its tool makes a new one. Then the picture-scale panel left open
-# on the return to the start screen must not lie over the next picture's lane.
+# on the return to the start screen must not lie over the next picture's lane. Between the
+# two, a drawing made before a tap on the scale button reacts again after the move button.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_x
 e2e_home
 
-# The lane: back to the first picture, paste, delete, the round and the rectangular balloon.
+# The lane: back to the first picture, paste, delete, the round and the rectangular balloon,
+# the drawing pen.
 mkdir -p "$XDG_DATA_HOME/photodeco"
-printf '1,3,14,34,36' >"$XDG_DATA_HOME/photodeco/2018_5_29.txt"
+printf '1,3,14,34,36,39' >"$XDG_DATA_HOME/photodeco/2018_5_29.txt"
 
 pic="$E2E_TMP/picture.png"
 convert -size 300x800 xc:'#e02020' -size 300x800 xc:'#2040e0' +append "$pic"
@@ -69,6 +71,28 @@ e2e_shot "$E2E_TMP/again.png"
 is_balloon "$E2E_TMP/again.png" 460 640 || e2e_fail "the round balloon tool made no new balloon"
 is_balloon "$E2E_TMP/again.png" 300 400 && e2e_fail "the deleted balloon is still shown"
 e2e_tap 40 940 0.8
+
+# A drawing-pen stroke, closed: a drawing, selected, its line through the middle (y 475
+# the line's foot); dragged 250 up, the line's middle then at y 215.
+pen_stroke() {
+  e2e_drag "$1" "$2" "$3" "$4"
+  e2e_tap 40 990 1.0  # the pen panel's close square
+}
+e2e_tap 440 1000 1.0
+pen_stroke 100 300 300 300
+e2e_drag 300 475 300 225
+e2e_shot "$E2E_TMP/first_drawing.png"
+e2e_near "$(e2e_pixel "$E2E_TMP/first_drawing.png" 300 215)" "85,85,85" 30 ||
+  e2e_fail "the first drawing is not where it was dragged: $(e2e_pixel "$E2E_TMP/first_drawing.png" 300 215)"
+# Scale mode, a second drawing, then the move button: the first one follows a drag again.
+e2e_tap 216 106 0.8
+e2e_tap 440 1000 1.0
+pen_stroke 100 600 250 600
+e2e_tap 48 106 0.8
+e2e_drag 300 220 300 320
+e2e_shot "$E2E_TMP/first_again.png"
+e2e_near "$(e2e_pixel "$E2E_TMP/first_again.png" 300 315)" "85,85,85" 30 ||
+  e2e_fail "the first drawing took no drag after the move button: $(e2e_pixel "$E2E_TMP/first_again.png" 300 315)"
 
 # The picture-scale panel open, then the back key: the start screen. With the next picture
 # the lane takes taps again: the round balloon tool opens its panel (the balloon was dropped).
