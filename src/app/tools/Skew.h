@@ -34,7 +34,6 @@ class Skew : public Tools {
   stage::Shape* highlight = nullptr;
   std::unique_ptr<SliderClass> slider;
 
-
  private:
   bool usableSelection() const;
   void chooseLabel(Text& label, unsigned kind);

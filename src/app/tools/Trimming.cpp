@@ -173,8 +173,8 @@ void Trimming::pasteText(const QString& name) {
   }
 }
 
-// The whole frame scales about its origin so that its bounds change by `by` pixels; it
-// stops at no width rather than turning inside out.
+// The whole frame scales about its origin so that the rectangle it shows changes by `by`
+// pixels; it stops at no width rather than turning inside out.
 void Trimming::stretch(bool horizontally, double by) {
   const QSizeF shown = shownSize();
   const QRectF own = sp->graphics().bounds();
