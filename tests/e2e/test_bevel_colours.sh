@@ -11,19 +11,7 @@ pic="$E2E_TMP/picture.png"
 convert -size 300x400 xc:'#e02020' -size 300x400 xc:'#2040e0' +append "$pic"
 
 e2e_start_app
-e2e_tap 200 480 1.5
-dialog=""
-for _ in $(seq 1 50); do
-  dialog=$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | grep -v "^$E2E_WIN\$" | head -1 || true)
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-[ -n "$dialog" ] || e2e_fail "the file dialog did not open"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-sleep 0.5
-xdotool type --delay 20 "$pic"
-xdotool key Return
-sleep 2
+e2e_pick_picture "$pic"
 
 # The bevel (slot 1) with nothing selected, then "color of light" and "color of shadow".
 e2e_tap 120 1000 1.0

@@ -24,27 +24,10 @@ sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$E2E_WIN")"
 E2E_WX=$X E2E_WY=$Y E2E_WW=$WIDTH E2E_WH=$HEIGHT
 
-# Picks the test picture through the camera-roll button's file dialog.
-pick_picture() {
-  e2e_tap 200 480 1.5
-  local dialog=""
-  for _ in $(seq 1 50); do
-    dialog=$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | grep -v "^$E2E_WIN\$" | head -1 || true)
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || e2e_fail "the file dialog did not open"
-  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-  sleep 0.5
-  xdotool type --delay 20 "$pic"
-  xdotool key Return
-  sleep 2
-}
-
 balloon_fill="248,248,248"
 is_balloon() { e2e_near "$(e2e_pixel "$1" "$2" "$3")" "$balloon_fill" 12; }
 
-pick_picture
+e2e_pick_picture "$pic"
 e2e_shot "$E2E_TMP/editing.png"
 e2e_near "$(e2e_pixel "$E2E_TMP/editing.png" 540 475)" "32,64,224" 40 || e2e_fail "no picture on the editing screen"
 
@@ -101,7 +84,7 @@ xdotool key Escape
 sleep 1
 e2e_shot "$E2E_TMP/start.png"
 e2e_near "$(e2e_pixel "$E2E_TMP/start.png" 20 20)" "63,175,108" 40 || e2e_fail "the back key did not return to the start screen"
-pick_picture
+e2e_pick_picture "$pic"
 e2e_tap 280 1000 1.0
 e2e_shot "$E2E_TMP/next.png"
 is_balloon "$E2E_TMP/next.png" 460 640 || e2e_fail "the lane of the next picture took no tap: $(e2e_pixel "$E2E_TMP/next.png" 460 640)"
