@@ -331,6 +331,7 @@ TEST(EffectControls, WithoutAUsableSelectionTheBevelsRoleButtonsDoNothing) {
     EXPECT_FALSE(e.settings().cp1->isOpen()) << "button " << i;
     EXPECT_EQ(e.settings().underCP, nullptr);
     EXPECT_EQ(t.selectedColor, QStringLiteral("font"));
+    EXPECT_EQ(t.colorGrp->selectedValue().toString(), QStringLiteral("shadow")) << "button " << i;
   }
   // Nothing selected at all: the same.
   e.m.currentSP = nullptr;
