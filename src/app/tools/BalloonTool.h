@@ -16,7 +16,7 @@ class SliderClass;
 class Text;
 class ToolPanel;
 namespace stage {
-class Event;
+struct Event;
 class Graphics;
 }  // namespace stage
 

@@ -10,7 +10,7 @@ class SliderClass;
 class Text;
 class ToolPanel;
 namespace stage {
-class Event;
+struct Event;
 class Shape;
 }  // namespace stage
 

@@ -14,7 +14,7 @@ class SliderClass;
 class ToolPanel;
 namespace stage {
 class Container;
-class Event;
+struct Event;
 class RadioGroup;
 class TextField;
 }  // namespace stage

@@ -15,7 +15,7 @@ class Text;
 class ToolPanel;
 namespace stage {
 class Container;
-class Event;
+struct Event;
 class Raster;
 }  // namespace stage
 

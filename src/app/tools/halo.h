@@ -13,7 +13,7 @@ class SliderClass;
 class ToolPanel;
 namespace stage {
 class Container;
-class Event;
+struct Event;
 class RadioGroup;
 class Shape;
 class SwatchPicker;
