@@ -126,8 +126,7 @@ void Main::init() {
   cover_mc = drawer->add(std::move(cover));
 
   // Handlers of the drawer, the panels and the gestures.
-  drawer->addEventListener(stage::EventType::Press, [this](stage::Event& e) { drawerToolDOWN(e); });
-  drawer->addEventListener(stage::EventType::Release, [this](stage::Event& e) { drawerToolUP(e); });
+  listenToDrawer();
   drawer_btn->addEventListener(stage::EventType::Click, [this](stage::Event& e) { drawer_btnUP(e); });
   switch_mc->addEventListener(stage::EventType::Click, [this](stage::Event& e) { ChangeMode(e); });
   switch1_mc->addEventListener(stage::EventType::Click, [this](stage::Event& e) { ChangeMode(e); });

@@ -167,6 +167,7 @@ class Main : public stage::Node {
   bool drawer_btn_bl = false;
   bool drawerPanel_bl = false;
   double downTime = 0;
+  bool drawerPressed_ = false;  // the press now down began on the drawer
   Held<stage::Node> lane_tmp;
   QString closePanel;
 
@@ -234,6 +235,9 @@ class Main : public stage::Node {
   QString mode_str = "move";
   QString switch_bl = "not";
   double multi = 1;
+  // The objects whose touches the scale and rotate buttons switched off; the move button
+  // gives them back, whichever object is selected by then.
+  std::vector<stage::NodeRef> touchesOff_;
   Held<stage::Node> lane1_tmp;   // picture-scale panel
   Held<stage::Node> move1_tmp;   // cross pad
   std::shared_ptr<SliderClass> slider3;
@@ -283,6 +287,8 @@ class Main : public stage::Node {
   void readData(const QString& text);
   void drawerToolDOWN(stage::Event& e);
   void drawerToolUP(stage::Event& e);
+  void drawerToolOUT(stage::Event& e);
+  void listenToDrawer();
   void drawer_btnUP(stage::Event& e);
   void drawer_btn1();
 

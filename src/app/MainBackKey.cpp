@@ -79,6 +79,8 @@ void Main::onKeyDown1(stage::Event& e) {
 void Main::returnToStartScreen() {
   // A share still waiting would otherwise burn objects into a picture that is gone.
   if (tool4) tool4->cancelShare();
+  // An open picture-scale panel would lie live over the next picture and cover its lane.
+  if (lane1_tmp) remove_lane_tmp();
 
   startScreen();
 

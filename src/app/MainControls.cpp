@@ -171,6 +171,12 @@ void Main::ChangeMode(stage::Event& e) {
     }
     if (back1_shape) back1_shape->setVisible(false);
   };
+  auto touchesOff = [&] {
+    if (!currentSP) return;
+    currentSP->setMouseEnabled(false);
+    std::erase_if(touchesOff_, [&](const stage::NodeRef& r) { return !r.alive() || r.get() == currentSP; });
+    touchesOff_.push_back(currentSP->ref());
+  };
   auto placeAxisHighlight = [&] {
     if (back1_shape) back1_shape->setPosition(258, 18 + 22 * axisLine(switch_bl));
   };
@@ -190,19 +196,22 @@ void Main::ChangeMode(stage::Event& e) {
     }
     mode_str = QStringLiteral("scale");
     gestures(true, false);
-    if (currentSP) currentSP->setMouseEnabled(false);
+    touchesOff();
   } else if (name == QLatin1String("rotate1_btn")) {
     showMode(name);
     dropAxisLabel();
     mode_str = QStringLiteral("rotate");
     gestures(false, true);
-    if (currentSP) currentSP->setMouseEnabled(false);
+    touchesOff();
   } else if (name == QLatin1String("move_btn")) {
     showMode(name);
     dropAxisLabel();
     mode_str = QStringLiteral("move");
     gestures(true, true);
     if (currentSP) currentSP->setMouseEnabled(true);
+    for (const stage::NodeRef& ref : touchesOff_)
+      if (stage::Node* n = ref.get()) n->setMouseEnabled(true);
+    touchesOff_.clear();
   } else if (name == QLatin1String("tateyoko_myText")) {
     switch_bl = switch_bl == QLatin1String("not")     ? QStringLiteral("width")
                 : switch_bl == QLatin1String("width") ? QStringLiteral("height")

@@ -64,6 +64,8 @@ stage::Matrix Main::surfaceMatrix() const {
 void Main::chromeOff() {
   drawer->removeEventListeners(stage::EventType::Press);
   drawer->removeEventListeners(stage::EventType::Release);
+  drawer->removeEventListeners(stage::EventType::Leave);
+  drawerPressed_ = false;
   if (drawer_btn) drawer_btn->removeEventListeners(stage::EventType::Click);
   if (switch_mc) switch_mc->removeEventListeners(stage::EventType::Click);
   if (switch1_mc) switch1_mc->removeEventListeners(stage::EventType::Click);
@@ -80,12 +82,7 @@ void Main::chromeOff() {
 }
 
 void Main::chromeOn() {
-  if (drawer) {
-    if (!drawer->hasEventListener(stage::EventType::Press))
-      drawer->addEventListener(stage::EventType::Press, [this](stage::Event& e) { drawerToolDOWN(e); });
-    if (!drawer->hasEventListener(stage::EventType::Release))
-      drawer->addEventListener(stage::EventType::Release, [this](stage::Event& e) { drawerToolUP(e); });
-  }
+  listenToDrawer();
   if (drawer_btn && !drawer_btn->hasEventListener(stage::EventType::Click))
     drawer_btn->addEventListener(stage::EventType::Click, [this](stage::Event& e) { drawer_btnUP(e); });
   if (switch_mc && !switch_mc->hasEventListener(stage::EventType::Click))

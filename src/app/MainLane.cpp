@@ -174,9 +174,30 @@ void Main::readData(const QString& text) {
   }
 }
 
-void Main::drawerToolDOWN(stage::Event&) { downTime = static_cast<double>(services.clock->nowMs()); }
+void Main::listenToDrawer() {
+  if (!drawer) return;
+  if (!drawer->hasEventListener(stage::EventType::Press))
+    drawer->addEventListener(stage::EventType::Press, [this](stage::Event& e) { drawerToolDOWN(e); });
+  if (!drawer->hasEventListener(stage::EventType::Release))
+    drawer->addEventListener(stage::EventType::Release, [this](stage::Event& e) { drawerToolUP(e); });
+  if (!drawer->hasEventListener(stage::EventType::Leave))
+    drawer->addEventListener(stage::EventType::Leave, [this](stage::Event& e) { drawerToolOUT(e); });
+}
+
+void Main::drawerToolDOWN(stage::Event&) {
+  downTime = static_cast<double>(services.clock->nowMs());
+  drawerPressed_ = true;
+}
+
+// A finger that slides off the drawer gives up its press: a release that comes back
+// onto it later is not a long press on the drawer.
+void Main::drawerToolOUT(stage::Event&) { drawerPressed_ = false; }
 
 void Main::drawerToolUP(stage::Event& e) {
+  // Only the release of a press that began on the drawer counts; one whose press began
+  // beside it would otherwise be timed from an old press.
+  if (!drawerPressed_) return;
+  drawerPressed_ = false;
   const double mx = e.stagePos.x(), my = e.stagePos.y();
   const double rowTop = std::floor(my / kRowHeight) * kRowHeight;
   if (my - rowTop >= kLiveRowHeight) return;  // the dead band under each row

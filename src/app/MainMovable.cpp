@@ -177,7 +177,9 @@ stage::Node* Main::createMovable(std::unique_ptr<stage::Node> object) {
 
 void Main::touchBegin(stage::Event& e) {
   stage::Node* obj = e.currentTarget;
-  if (!obj || !currentSP || mode_str != QLatin1String("move")) return;
+  // With nothing selected (the selection was deleted) a press picks the object like any
+  // other press: an object is never left unpickable.
+  if (!obj || mode_str != QLatin1String("move")) return;
   const bool panelGuards = closePanel == QLatin1String("33") || closePanel == QLatin1String("30");
   if (panelGuards && obj->name() != select_movable()) {
     if (closePanel == QLatin1String("30") && a_txt) {

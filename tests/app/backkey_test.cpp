@@ -4,6 +4,7 @@
 
 #include "app/harness/AppHarness.h"
 #include "movable_fixtures.h"
+#include "stage/display/Clip.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
 #include "stage/raster/Raster.h"
@@ -170,4 +171,46 @@ TEST(BackKey, OnePressClosesTheDrawerEndsErasingAndClosesTheSidePanel) {
   // Something was closed, so the empty mark does not take the picture away.
   EXPECT_NE(m.parent_sp, nullptr);
   EXPECT_EQ(m.start_sp, nullptr);
+}
+
+TEST(BackKey, TheReturnSwitchesThePictureDragOffAndClosesThePictureScalePanel) {
+  AppHarness app;
+  Main& m = *app.main;
+  app.pickPicture(AppHarness::picture(720, 960));
+  app.tap(QStringLiteral("switch_mc/srcMove_btn"));
+  ASSERT_TRUE(m.back_shape->visible());
+  ASSERT_TRUE(m.parent_sp->hasEventListener(stage::EventType::Press));
+  app.tap(QStringLiteral("switch_mc/srcScale_btn"));
+  ASSERT_TRUE(m.lane1_tmp);
+  ASSERT_TRUE(m.slider3);
+
+  app.backKey();
+  ASSERT_NE(m.start_sp, nullptr);
+  EXPECT_FALSE(m.lane1_tmp);
+  EXPECT_FALSE(m.slider3);
+  for (const char* name : {"srcScale", "cancel_remove_btn", "add_btn", "subtract_btn", "ok_btn"}) {
+    EXPECT_EQ(m.byName(QLatin1String(name)), nullptr) << name;
+  }
+  EXPECT_FALSE(m.back_shape->visible());
+  auto* dragSwitch = dynamic_cast<stage::Clip*>(app.find(QStringLiteral("switch_mc/srcMove_btn")));
+  ASSERT_NE(dragSwitch, nullptr);
+  EXPECT_EQ(dragSwitch->currentFrame(), 1);
+
+  // The next picture: its lane is within reach, and a press on it does not drag it.
+  app.pickPicture(AppHarness::picture(720, 960));
+  ASSERT_NE(m.parent_sp, nullptr);
+  EXPECT_FALSE(m.parent_sp->hasEventListener(stage::EventType::Press));
+  for (const LaneSlot& slot : m.toolOnLane) {
+    if (slot.tool < 0) continue;
+    EXPECT_TRUE(m.lane->contains(app.input.targetAt(QPointF(slot.x + 40, slot.y + 50)))) << slot.tool;
+  }
+  const QPointF before(m.parent_sp->x(), m.parent_sp->y());
+  app.press(300, 400);
+  app.move(350, 450);
+  app.release(350, 450);
+  EXPECT_EQ(QPointF(m.parent_sp->x(), m.parent_sp->y()), before);
+  // The switch then turns the drag on again in one tap.
+  app.tap(QStringLiteral("switch_mc/srcMove_btn"));
+  EXPECT_TRUE(m.parent_sp->hasEventListener(stage::EventType::Press));
+  EXPECT_EQ(dragSwitch->currentFrame(), 2);
 }

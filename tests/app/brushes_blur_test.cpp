@@ -233,6 +233,94 @@ TEST_F(BlurTest, TheApplyBlursThePhotoUnderTheStrokesIntoTheDrawingLayer) {
   EXPECT_EQ(at(360, 400) >> 24, 0u);
 }
 
+TEST_F(BlurTest, AfterAnApplyEveryRedoPressBringsAStrokeBack) {
+  for (int i = 0; i < 2; ++i) {
+    stage::Shape square;
+    square.graphics().beginFill(0x00FF00);
+    square.graphics().drawRect(10 + 30 * i, 10, 20, 20);
+    square.graphics().endFill();
+    m.writaAndSave(square, stage::Matrix());
+  }
+  open();
+  Blur& t = app.blur();
+  control(QStringLiteral("undo_btn"));
+  control(QStringLiteral("undo_btn"));
+  ASSERT_EQ(m.bd_cnt, 0);
+  ASSERT_EQ(t.minusDisplayBitmap, -2);
+  stroke({200, 300}, {400, 350});
+  control(QStringLiteral("paste_btn"));  // commits, cutting the two steps taken back
+  ASSERT_EQ(m.bd_cnt, 1);
+  ASSERT_EQ(int(m.bd_arr.size()), 2);
+  EXPECT_EQ(t.minusDisplayBitmap, 0);
+
+  stroke({200, 500}, {400, 550});
+  control(QStringLiteral("undo_btn"));
+  ASSERT_EQ(m.write_cnt, 0);
+  control(QStringLiteral("redo_btn"));
+  EXPECT_EQ(m.write_cnt, 1) << "the first redo press brings the stroke back";
+  EXPECT_EQ(m.bd_cnt, 1);
+
+  // Steps taken back and then cut by a commit made elsewhere are gone as well.
+  control(QStringLiteral("undo_btn"));
+  control(QStringLiteral("undo_btn"));  // the apply itself, taken back
+  ASSERT_EQ(t.minusDisplayBitmap, -1);
+  control(QStringLiteral("remove_btn"));
+  stage::Shape dot;
+  dot.graphics().beginFill(0xFF0000);
+  dot.graphics().drawRect(0, 0, 4, 4);
+  dot.graphics().endFill();
+  m.writaAndSave(dot, stage::Matrix());
+  open();
+  stroke({200, 300}, {400, 350});
+  control(QStringLiteral("undo_btn"));
+  control(QStringLiteral("redo_btn"));
+  EXPECT_EQ(m.write_cnt, 1);
+}
+
+// The apply on a turned picture blurs the photo pixels under the stroke as the screen shows
+// them, and lands under the stroke in the drawing layer.
+TEST(BlurApply, OnATurnedPictureItBlursWhatLiesUnderTheStroke) {
+  // Four quadrants of 360 x 240: red, blue above; green, yellow below.
+  QImage quads(720, 480, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 720; ++x)
+      quads.setPixel(x, y, y < 240 ? (x < 360 ? qRgb(255, 0, 0) : qRgb(0, 0, 255))
+                                   : (x < 360 ? qRgb(0, 255, 0) : qRgb(255, 255, 0)));
+  for (int turns : {0, 1, 2, 3}) {
+    BrushApp b(quads);
+    for (int i = 0; i < turns; ++i) b.app.tap(QStringLiteral("switch_mc/srcRotateR_btn"));
+    ASSERT_EQ(b.m.rotation_angle, turns == 3 ? -90 : 90 * turns);
+    b.app.tap(QStringLiteral("lane/51"));
+    ASSERT_NE(b.blur().panel_sp, nullptr);
+    // A stroke across the red and blue border, along picture row 120.
+    const QPointF from = b.onScreen(240, 120), to = b.onScreen(480, 120);
+    b.app.press(from.x(), from.y());
+    for (int i = 1; i <= 8; ++i) b.app.move(from.x() + (to.x() - from.x()) * i / 8, from.y() + (to.y() - from.y()) * i / 8);
+    b.app.release(to.x(), to.y());
+    b.app.tap(QStringLiteral("panel_le/paste_btn"));
+    ASSERT_EQ(b.m.bd_cnt, 1) << turns;
+    // The drawing layer's pixel under picture point (x, y) as shown on screen.
+    auto at = [&](double x, double y) {
+      const QPointF p = b.m.bitmap->globalToLocal(b.onScreen(x, y));
+      return b.drawing().pixel(int(std::floor(p.x())), int(std::floor(p.y())));
+    };
+    const std::uint32_t red = at(300, 120), blue = at(420, 120), mid = at(360, 120);
+    for (std::uint32_t c : {red, blue, mid}) {
+      ASSERT_GT(c >> 24, 60u) << turns;  // the thin patch's own edges are blurred in too
+      EXPECT_LT((c >> 8) & 0xFF, 20u) << "no green or yellow from below the row: " << turns;
+    }
+    EXPECT_GT((red >> 16) & 0xFF, 200u) << turns;
+    EXPECT_LT(red & 0xFF, 40u) << turns;
+    EXPECT_GT(blue & 0xFF, 200u) << turns;
+    EXPECT_LT((blue >> 16) & 0xFF, 40u) << turns;
+    EXPECT_GT((mid >> 16) & 0xFF, 60u) << turns;
+    EXPECT_GT(mid & 0xFF, 60u) << turns;
+    EXPECT_EQ(at(360, 220) >> 24, 0u) << "away from the stroke: " << turns;
+    EXPECT_EQ(at(360, 30) >> 24, 0u) << turns;
+    EXPECT_EQ(at(150, 120) >> 24, 0u) << "before the stroke's start: " << turns;
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -403,3 +403,33 @@ TEST_F(Crop, PanelControlsFitAndStandApart) {
     EXPECT_TRUE(QRectF(-3, -3, 726, 386).contains(sheet->at(i)->getBounds(sheet))) << sheet->at(i)->name().toStdString();
   }
 }
+
+TEST_F(Crop, CrossedHandlesCutExactlyTheRectangleTheFrameShows) {
+  open();
+  // The bottom handle above the top edge, then the top handle down past it: both circles
+  // now point out of the rectangle, and they are no part of what is cut.
+  drag(QPointF(125, 220), 0, -300);
+  ASSERT_DOUBLE_EQ(tool().y2_sp->y(), -50);
+  drag(QPointF(125, 30), 0, 345);
+  ASSERT_DOUBLE_EQ(tool().y1_sp->y(), 345);
+  const QRectF shown = tool().sp->graphics().bounds();  // the rectangle with its 5-px outline
+  ASSERT_NEAR(shown.height(), 395 + 5, 1e-9);
+  ASSERT_GT(tool().sp->height(), shown.height() + 100) << "the handles stick out of it";
+
+  tapPanel(QStringLiteral("add1_btn"));  // the readouts follow the shown rectangle too
+  EXPECT_EQ(readout("y_txt"), QStringLiteral("H：401"));
+  EXPECT_EQ(readout("x_txt"), QStringLiteral("W：255"));
+  const auto r = tool().cropRect();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->width(), 255);
+  EXPECT_EQ(r->height(), 401);
+  const QPointF corner = tool().sp->matrix().map(QPointF(0, -50));
+  EXPECT_EQ(r->topLeft(), QPoint(int(std::round(corner.x())), int(std::round(corner.y()))));
+
+  tapPanel(QStringLiteral("paste_btn"));
+  EXPECT_EQ(m().base_bitmap->raster()->width(), 255);
+  EXPECT_EQ(m().base_bitmap->raster()->height(), 401);
+  EXPECT_EQ(photo(0, 0), originalPixel(r->x(), r->y()));
+  EXPECT_EQ(photo(254, 400), originalPixel(r->x() + 254, r->y() + 400));
+  EXPECT_EQ(m().a_txt->text(), QStringLiteral("W :255\t H：401"));
+}

@@ -317,3 +317,25 @@ TEST(EffectControls, AnotherObjectSelectedWhileThePanelIsOpenGetsFiltersOfItsOwn
   e.touch(lines);
   EXPECT_EQ(e.m.effect_bg_obj[serial(lines)].size(), 1u);
 }
+
+TEST(EffectControls, WithoutAUsableSelectionTheBevelsRoleButtonsDoNothing) {
+  EffectApp e;
+  stage::Node* text = e.text(QStringLiteral("lit"), true);
+  e.m.pasteMC(text->name());  // burnt in: the selection no longer holds the frame
+  auto& t = static_cast<Filter4&>(e.open(25));
+  ASSERT_EQ(t.colorGrp->buttons().size(), 2u);
+  for (int i : {0, 1}) {
+    const QPointF c = t.colorGrp->buttons()[i]->localToGlobal(QPointF(20, 20));
+    e.app.tap(c.x(), c.y());
+    EXPECT_FALSE(e.settings().cp_bl) << "button " << i;
+    EXPECT_FALSE(e.settings().cp1->isOpen()) << "button " << i;
+    EXPECT_EQ(e.settings().underCP, nullptr);
+    EXPECT_EQ(t.selectedColor, QStringLiteral("font"));
+    EXPECT_EQ(t.colorGrp->selectedValue().toString(), QStringLiteral("shadow")) << "button " << i;
+  }
+  // Nothing selected at all: the same.
+  e.m.currentSP = nullptr;
+  const QPointF c = t.colorGrp->buttons()[0]->localToGlobal(QPointF(20, 20));
+  e.app.tap(c.x(), c.y());
+  EXPECT_FALSE(e.settings().cp_bl);
+}

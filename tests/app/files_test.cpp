@@ -13,13 +13,6 @@ using platform::ReadStatus;
 const QString kLane = ReadWrite::fileName;
 const QString kWords = ReadWrite1::fileName;
 
-// Stands a text tool on the lane as far as the word-book hand-over can see: the field is
-// set, nothing is owned (the text tool itself is not part of these tests).
-void pretendTextToolOnLane(Main& m) {
-  static int dummy;
-  m.tool16 = std::shared_ptr<Letter>(std::shared_ptr<void>(), reinterpret_cast<Letter*>(&dummy));
-}
-
 QStringList writesOf(const AppHarness& app, const QString& name) {
   QStringList out;
   for (const auto& w : app.platform.files->writes) {
@@ -40,35 +33,46 @@ TEST(Files, WordBookTextFirstThenTheTextTool) {
     p.files->files[kWords] = QStringLiteral("hello,こんにちは,x");
   };
   AppHarness app(o);
-  EXPECT_EQ(app.main->register_str, QStringLiteral("hello,こんにちは,x"));
-  EXPECT_FALSE(app.main->register_ary.has_value()) << "no text tool yet";
-  pretendTextToolOnLane(*app.main);
-  app.main->buildWordBook();  // as the text tool's constructor does
-  ASSERT_TRUE(app.main->register_ary.has_value());
-  EXPECT_EQ(*app.main->register_ary, (QStringList{"hello", "こんにちは", "x"}));
-  app.main->register_ary->append(QStringLiteral("new"));
-  app.main->buildWordBook();  // put on the lane again: the book stays
-  EXPECT_EQ(app.main->register_ary->size(), 4);
-  app.main->tool16.reset();
+  Main& m = *app.main;
+  EXPECT_EQ(m.register_str, QStringLiteral("hello,こんにちは,x"));
+  EXPECT_FALSE(m.register_ary.has_value()) << "no text tool yet";
+  m.toolSelect(16);  // the text tool goes on the lane: the book is built
+  ASSERT_TRUE(m.tool16);
+  ASSERT_TRUE(m.register_ary.has_value());
+  EXPECT_EQ(*m.register_ary, (QStringList{"hello", "こんにちは", "x"}));
+  m.register_ary->append(QStringLiteral("new"));
+
+  // Taken off the lane with a long tap and put back: the book stays as it is.
+  app.pickPicture(AppHarness::picture(400, 300));
+  const QPointF button = app.centreOf(app.find(QStringLiteral("lane/16")));
+  app.longPress(button.x(), button.y());
+  ASSERT_FALSE(m.tool16);
+  m.toolSelect(16);
+  ASSERT_TRUE(m.tool16);
+  EXPECT_EQ(m.register_ary->size(), 4);
+  app.platform.fakeLifecycle.deactivate();
+  EXPECT_EQ(writesOf(app, kWords), QStringList{QStringLiteral("hello,こんにちは,x,new")});
 }
 
 TEST(Files, TextToolFirstThenTheWordBookText) {
   AppHarness::Options o;
   o.before = [](auto& p) {
     p.files->holdReads = true;
+    p.files->files[kLane] = QStringLiteral("16");
     p.files->files[kWords] = QStringLiteral("a,b");
   };
   AppHarness app(o);
-  pretendTextToolOnLane(*app.main);
-  app.main->buildWordBook();
-  EXPECT_FALSE(app.main->register_ary.has_value()) << "never built before the file was read";
+  Main& m = *app.main;
+  app.platform.files->release(kLane);
+  app.settle();
+  ASSERT_TRUE(m.tool16) << "built from the lane file";
+  EXPECT_FALSE(m.register_ary.has_value()) << "never built before the file was read";
   app.platform.files->release();
   app.settle();
-  ASSERT_TRUE(app.main->register_ary.has_value());
-  EXPECT_EQ(*app.main->register_ary, (QStringList{"a", "b"}));
+  ASSERT_TRUE(m.register_ary.has_value());
+  EXPECT_EQ(*m.register_ary, (QStringList{"a", "b"}));
   app.platform.fakeLifecycle.deactivate();
   EXPECT_EQ(writesOf(app, kWords), QStringList{"a,b"}) << "written back unchanged";
-  app.main->tool16.reset();
 }
 
 TEST(Files, DeactivationBeforeTheLaneIsReadWritesNothing) {
@@ -105,15 +109,13 @@ TEST(Files, AWordBookThatFailedToReadIsNeverWrittenBack) {
   AppHarness::Options o;
   o.before = [](auto& p) { p.files->readOverrides[kWords] = ReadStatus::Failed; };
   AppHarness app(o);
-  pretendTextToolOnLane(*app.main);
-  app.main->buildWordBook();
+  ASSERT_TRUE(app.main->tool16) << "on the default lane";
   ASSERT_TRUE(app.main->register_ary.has_value());
   app.main->register_ary->append(QStringLiteral("typed"));
   app.platform.fakeLifecycle.deactivate();
   app.platform.fakeLifecycle.exiting();
   EXPECT_TRUE(writesOf(app, kWords).isEmpty());
   EXPECT_EQ(writesOf(app, kLane).size(), 2);
-  app.main->tool16.reset();
 }
 
 TEST(Files, PickerGuardSwallowsOneDeactivationAndOneExit) {

@@ -241,3 +241,37 @@ TEST_F(LaneTest, TheCoverBlanksTheCellsOnTheLane) {
 }
 
 }  // namespace
+
+TEST_F(LaneTest, OnlyALongPressThatBeganOnTheDrawerPutsAToolOnTheLane) {
+  start("1");
+  openDrawer();
+  h().advance(3000);  // the drawer has been open a while: an old press would count as long
+  const QPointF margin(20, 600);  // beside the drawer's art
+  ASSERT_FALSE(m().drawer->contains(h().input.targetAt(margin)));
+
+  // Pressed beside the drawer, slid onto a cell and let go after a quarter second.
+  press(margin);
+  move(QPointF(60, 600));
+  move(cellCentre(6));
+  h().advance(250);
+  release(cellCentre(6));
+  EXPECT_FALSE(m().tool6);
+
+  // A press on the drawer that slid off and was let go beside it is spent as well.
+  h().advance(1500);
+  press(cellCentre(6));
+  h().advance(1500);
+  move(margin);
+  release(margin);
+  press(margin);
+  move(cellCentre(6));
+  h().advance(250);
+  release(cellCentre(6));
+  EXPECT_FALSE(m().tool6);
+  EXPECT_EQ(m().totalTool_cnt, 1);
+
+  // A long press that began on the drawer still does it.
+  pressFor(cellCentre(6), 1300);
+  EXPECT_TRUE(m().tool6);
+  EXPECT_EQ(m().totalTool_cnt, 2);
+}

@@ -116,13 +116,13 @@ TEST(MovableObjects, PressesThatSelectNothing) {
   EXPECT_DOUBLE_EQ(a->x(), 100);
   m.closePanel = "";
 
-  // after a deletion nothing is selected, and the other object cannot be picked
+  // after a deletion nothing is selected, and a press picks the other object
   const QString deleted = b->name();
   m.removeMC();
   EXPECT_EQ(m.currentSP, nullptr);
   EXPECT_EQ(m.select_movable(), deleted);
   ed.app.tap(150, 230);
-  EXPECT_EQ(m.currentSP, nullptr);
+  EXPECT_EQ(m.currentSP, a);
 }
 
 TEST(MovableObjects, ReleasingATextEmptiesTheStatusLine) {

@@ -1,5 +1,5 @@
 // The skew tool: its panel with and without a usable selection, slider releases adding to
-// the skew angles, the repeat guard, the refused fold onto a line, paste and the back key.
+// the skew angles (each release once), the refused fold onto a line, paste and the back key.
 #include <gtest/gtest.h>
 
 #include "app/tools/SliderClass.h"
@@ -33,7 +33,7 @@ struct SkewApp : TextApp {
 double skewX(const stage::Node* n) { return n->matrix().skewXDegrees(); }
 double skewY(const stage::Node* n) { return n->matrix().skewYDegrees(); }
 
-TEST(Skew, ReleasesAddToTheAnglesAndTheRepeatOfOneReleaseIsAbsorbed) {
+TEST(Skew, EveryReleaseAddsItsAngleOnce) {
   SkewApp t;
   stage::Node* text = t.makeText(QStringLiteral("slant"));
   t.open();
@@ -44,52 +44,55 @@ TEST(Skew, ReleasesAddToTheAnglesAndTheRepeatOfOneReleaseIsAbsorbed) {
   ASSERT_TRUE(t.skew().slider);
   EXPECT_DOUBLE_EQ(t.skew().slider->round_mc->x(), 400);
   EXPECT_GT(t.skew().highlight->x(), 0) << "the highlight stands behind the chosen label";
-  t.releaseAt(400);  // lifted without a move: -8 1/3 degrees
-  EXPECT_NEAR(skewX(text), -25.0 / 3, 1e-9);
-  t.releaseAt(400);  // the same report again changes nothing
-  EXPECT_NEAR(skewX(text), -25.0 / 3, 1e-9);
+  // Four taps on the knob without moving it: -8 1/3 degrees each, every one of them.
+  for (int i = 1; i <= 4; ++i) {
+    t.releaseAt(400);
+    EXPECT_NEAR(skewX(text), -25.0 / 3 * i, 1e-9) << "tap " << i;
+  }
 
   // +20 twice, with a release on "skew height" between them: 40 more on skew X.
+  const double before = skewX(text);
   t.label("blurX_myText");
   t.releaseAt(SkewApp::at(20));
   t.label("blurY_myText");
   t.releaseAt(SkewApp::at(5));
   t.label("blurX_myText");
   t.releaseAt(SkewApp::at(20));
-  EXPECT_NEAR(skewX(text), 40 - 25.0 / 3, 1e-9);
+  EXPECT_NEAR(skewX(text), before + 40, 1e-9);
   EXPECT_NEAR(skewY(text), 5, 1e-9);
 }
 
-TEST(Skew, TheGuardStartsAfreshAtEachOpeningAndForAnotherObject) {
+TEST(Skew, TheSecondReportOfOneReleaseIsAbsorbed) {
   SkewApp t;
-  stage::Node* first = t.makeText(QStringLiteral("one"));
+  stage::Node* text = t.makeText(QStringLiteral("one"));
   t.open();
   t.label("blurX_myText");
-  t.releaseAt(SkewApp::at(10));
+  // The finger slides off the track's end (the knob reports as the finger leaves it), comes
+  // back onto the knob and lifts there (it reports again): one release, one slant.
+  const double from = t.skew().slider->round_mc->x();
+  const double x = SkewApp::at(30);
+  t.app.press(from, SliderClass::kTrackY);
+  t.app.move(x, SliderClass::kTrackY);
+  t.app.move(x, SliderClass::kTrackY + 200);  // the knob keeps to its track
+  EXPECT_NEAR(skewX(text), 30, 1e-9);
+  t.app.move(x, SliderClass::kTrackY);
+  t.app.release(x, SliderClass::kTrackY);
+  EXPECT_NEAR(skewX(text), 30, 1e-9);
+  // The next release at the same spot is a release of its own.
+  t.releaseAt(x);
+  EXPECT_NEAR(skewX(text), 60, 1e-9);
+
+  // Closed and reopened, on another object: its first release counts in full.
   t.skew().remove1();
   EXPECT_EQ(t.m.closePanel, QString());
-
-  // Reopened, the same value is a new release of its own.
-  t.open();
-  t.label("blurX_myText");
-  t.releaseAt(SkewApp::at(10));
-  EXPECT_NEAR(skewX(first), 20, 1e-9);
-
-  // The same report again, but with another object selected: it slants that one.
-  t.skew().remove1();
   t.tool().exe();
   stage::Node* second = t.makeText(QStringLiteral("two"));
   t.tool().remove1();
-  t.m.currentSP = first;
-  t.skew().releaseSlider(QStringLiteral("skewX"), 10);  // the repeat: absorbed
-  EXPECT_NEAR(skewX(first), 20, 1e-9);
-  t.skew().releaseSlider(QStringLiteral("skewX"), 10);
-  t.m.currentSP = second;
-  t.skew().releaseSlider(QStringLiteral("skewX"), 10);
+  t.open();
+  t.label("blurX_myText");
+  t.releaseAt(SkewApp::at(10));
   EXPECT_NEAR(skewX(second), 10, 1e-9);
-  t.skew().releaseSlider(QStringLiteral("skewX"), 10);  // its own repeat is absorbed
-  EXPECT_NEAR(skewX(second), 10, 1e-9);
-  EXPECT_NEAR(skewX(first), 30, 1e-9);
+  EXPECT_NEAR(skewX(text), 60, 1e-9);
 }
 
 TEST(Skew, ASlantThatFoldsTheObjectOntoALineIsRefused) {

@@ -153,7 +153,11 @@ void Blur::functionSP(stage::Event& e) {
   } else if (name == QLatin1String("redo_btn")) {
     redo();
   } else if (name == QLatin1String("paste_btn")) {
+    const std::size_t entries = mc->bd_arr.size();
+    const int at = mc->bd_cnt;
     mc->funcBlur();
+    // An apply that commits has cut the picture steps taken back: none is left to redo.
+    if (mc->bd_arr.size() != entries || mc->bd_cnt != at) minusDisplayBitmap = 0;
     // The fresh surface goes in under the panel, which rises over the slider: lift it back.
     if (slider_ && slider_->back_mc && slider_->round_mc && slider_->round_mc->parent() == mc) {
       mc->setIndex(slider_->back_mc, mc->numChildren() - 1);
@@ -175,6 +179,8 @@ void Blur::undo() {
 }
 
 void Blur::redo() {
+  // Steps taken back that another commit has cut since are gone: the redo goes to the strokes.
+  if (minusDisplayBitmap < 0 && mc->bd_cnt >= int(mc->bd_arr.size()) - 1) minusDisplayBitmap = 0;
   if (minusDisplayBitmap < 0) {
     mc->displayBitmap(1);
     ++minusDisplayBitmap;

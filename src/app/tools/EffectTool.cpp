@@ -285,6 +285,7 @@ void EffectTool::buildColorControl() {
     y += 46;
   }
   colorGrp->setSelectedValue(QStringLiteral("shadow"));
+  roleShown_ = colorGrp->selectedValue();
 }
 
 // ---------------------------------------------------------------- taps
@@ -423,6 +424,13 @@ void EffectTool::colorPicTest(stage::Event& e) {
 void EffectTool::clickButton(stage::Event& e) {
   auto* b = dynamic_cast<stage::RadioButton*>(e.currentTarget);
   if (!b) return;
+  // Without a usable selection the colour control does nothing: no palette to choose from
+  // for a colour that would go nowhere, and the buttons keep showing the role they showed.
+  if (!usable()) {
+    if (colorGrp) colorGrp->setSelectedValue(roleShown_);
+    return;
+  }
+  roleShown_ = b->value();
   selectedColor = b->value().toString();
   if (mc && mc->settingClass && mc->settingClass->cp1) mc->settingClass->cp1->open();
 }

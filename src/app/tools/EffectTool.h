@@ -4,6 +4,7 @@
 // the filters an opening appends to the selected object's effect lists. Each tool is this
 // machinery with its own Profile.
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -128,6 +129,7 @@ class EffectTool : public Tools {
   void refuse();
   void dropNotice();
   void removeSliders();
+  QVariant roleShown_;  // the colour role the buttons show, kept through a refused tap
   void buildColorControl();
 
   Profile profile_;

@@ -57,11 +57,6 @@ void Skew::exe() {
   paste->setPosition(595, 40);
   sheet->add(std::move(paste));
 
-  // A fresh opening never takes a release for the repeat of one from before.
-  lastName.clear();
-  lastValue = -10000;
-  guardedObject_ = stage::NodeRef();
-
   if (!usableSelection()) {
     mc->status(QStringLiteral("please create text"), 0xFF0000);
     CaptionStyle red;
@@ -99,6 +94,7 @@ void Skew::chooseLabel(Text& label, unsigned kind) {
 
 void Skew::selectSlider(unsigned kind) {
   if (slider) slider->remove();
+  ++sliderSerial_;
   slider = std::make_unique<SliderClass>(mc, kind, 0, this);
   slider->add(kKnobStart);
 }
@@ -107,16 +103,13 @@ void Skew::releaseSlider(const QString& name, double value) {
   if (!mc) return;
   stage::Node* object = mc->currentSP;
   if (!object) return;
-  // The repeat of the report just taken, on the same object: the second report of one
-  // release. It is absorbed once; a later release at the same spot counts again.
-  if (name == lastName && value == lastValue && guardedObject_.get() == object) {
-    lastName.clear();
-    lastValue = -10000;
-    return;
+  // Every release adds its angle once: only a second report of the release just taken
+  // (no press on the knob between them) is absorbed.
+  if (slider) {
+    if (takenSlider_ == sliderSerial_ && takenPress_ == slider->pressCount()) return;
+    takenSlider_ = sliderSerial_;
+    takenPress_ = slider->pressCount();
   }
-  lastName = name;
-  lastValue = value;
-  guardedObject_ = object->ref();
 
   stage::Matrix m = object->matrix();
   if (name == QLatin1String("skewX")) {

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "app/tools/Tools.h"
-#include "stage/display/NodeRef.h"
 
 class SliderClass;
 class Text;
@@ -35,14 +34,14 @@ class Skew : public Tools {
   stage::Shape* highlight = nullptr;
   std::unique_ptr<SliderClass> slider;
 
-  // The last report that reached the tool, so that the second report of one release
-  // (the finger leaving the knob, then lifting) changes the object only once.
-  QString lastName;
-  double lastValue = -10000;
-
  private:
   bool usableSelection() const;
   void chooseLabel(Text& label, unsigned kind);
 
-  stage::NodeRef guardedObject_;  // the object the last report applied to
+  // Which slider and which press on its knob the last report taken came from, so that a
+  // second report of one release changes the object only once while every new release
+  // counts, at whatever spot.
+  unsigned sliderSerial_ = 0;
+  unsigned takenSlider_ = 0;
+  unsigned takenPress_ = 0;
 };

@@ -120,6 +120,7 @@ void SliderClass::remove() {
 void SliderClass::onPress(stage::Event& e) {
   if (!round_mc) return;
   pressed_ = true;
+  ++presses_;
   pressPos_ = e.stagePos;
   moved_ = false;
   pressKnobX_ = round_mc->x();

@@ -38,6 +38,9 @@ class SliderClass {
   void remove();
   // Kept for the pens after a colour change; the slider shows no pen sample.
   void ChangeColor() {}
+  // How many times the knob has been pressed: a report made under the same count as the
+  // one before it belongs to the same release (the finger leaving the knob, then lifting).
+  unsigned pressCount() const { return presses_; }
 
   Main* lane_mc = nullptr;
   unsigned num = 0;
@@ -57,6 +60,7 @@ class SliderClass {
   bool pressed_ = false;
   bool moved_ = false;
   bool dragging_ = false;
+  unsigned presses_ = 0;
   double pressKnobX_ = 0;
   QPointF pressPos_;
 };

@@ -143,10 +143,17 @@ void Trimming::drawFrame(double outline) {
   g.endFill();
 }
 
+QSizeF Trimming::shownSize() const {
+  if (!sp) return {};
+  const QRectF drawn = sp->matrix().mapRect(sp->graphics().bounds());
+  return drawn.size();
+}
+
 void Trimming::showReadouts() {
   if (!sp || !x_txt || !y_txt) return;
-  x_txt->setText(QStringLiteral("W：") + sizeText(sp->width()));
-  y_txt->setText(QStringLiteral("H：") + sizeText(sp->height()));
+  const QSizeF shown = shownSize();
+  x_txt->setText(QStringLiteral("W：") + sizeText(shown.width()));
+  y_txt->setText(QStringLiteral("H：") + sizeText(shown.height()));
 }
 
 // ---------------------------------------------------------------- the panel's taps
@@ -166,15 +173,25 @@ void Trimming::pasteText(const QString& name) {
   }
 }
 
-// The whole frame scales about its origin so that its bounds change by `by` pixels; it
-// stops at no width rather than turning inside out.
+// The whole frame scales about its origin so that the rectangle it shows changes by `by`
+// pixels; it stops at no width rather than turning inside out.
 void Trimming::stretch(bool horizontally, double by) {
-  const double now = horizontally ? sp->width() : sp->height();
+  const QSizeF shown = shownSize();
+  const QRectF own = sp->graphics().bounds();
+  const double now = horizontally ? shown.width() : shown.height();
+  const double unscaled = horizontally ? own.width() : own.height();
   const double size = std::max(0.0, now + by);
+  const double scale = horizontally ? sp->scaleX() : sp->scaleY();
+  double next = scale;
+  if (now > 0) {
+    next = scale * size / now;
+  } else if (unscaled > 0) {
+    next = (scale < 0 ? -1 : 1) * size / unscaled;
+  }
   if (horizontally) {
-    sp->setWidth(size);
+    sp->setScaleX(next);
   } else {
-    sp->setHeight(size);
+    sp->setScaleY(next);
   }
   showReadouts();
 }
@@ -253,8 +270,10 @@ std::optional<QRect> Trimming::cropRect() const {
   const QPointF corner = m.map(QPointF(std::min(x1, x2), std::min(y1, y2)));
   const QPointF shown = m.mapDelta(QPointF(x2 - x1, y2 - y1));
   if (std::round(std::abs(shown.x())) < 1 || std::round(std::abs(shown.y())) < 1) return std::nullopt;
-  const double w = std::round(sp->width());
-  const double h = std::round(sp->height());
+  // The size is the drawn rectangle with its outline, as stretched: the handles' circles
+  // are no part of it, wherever they point once the handles have crossed.
+  const double w = std::round(shownSize().width());
+  const double h = std::round(shownSize().height());
   if (!(w >= 1 && h >= 1)) return std::nullopt;
   return QRect(int(std::round(corner.x())), int(std::round(corner.y())), int(w), int(h));
 }

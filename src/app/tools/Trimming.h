@@ -3,6 +3,7 @@
 // size readouts; "OK" merges the drawing layer into the photo and cuts both layers to the
 // frame as a new generation of the picture history.
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -66,6 +67,9 @@ class Trimming : public Tools {
   void listen(stage::Node& part);
   // Draws the frame's rectangle between the handles' edges with an outline of `outline`.
   void drawFrame(double outline);
+  // The rectangle the frame draws, with its outline and any stretching, in picture pixels:
+  // what the readouts show and the crop cuts (the handles' circles are no part of it).
+  QSizeF shownSize() const;
   void showReadouts();
   void stretch(bool horizontally, double by);
   void crop();
