@@ -147,21 +147,3 @@ e2e_near() {
   local IFS=,; read -r r1 g1 b1 <<<"$1"; read -r r2 g2 b2 <<<"$2"; local t=${3:-24}
   (( ${r1#-} - r2 <= t && r2 - r1 <= t && g1 - g2 <= t && g2 - g1 <= t && b1 - b2 <= t && b2 - b1 <= t ))
 }
-
-# Picks a picture file on the start screen: the camera-roll button, its file dialog, the
-# path typed in; waits for the editing screen.
-e2e_pick_picture() {
-  local dialog=""
-  e2e_tap 200 480 1.5
-  for _ in $(seq 1 50); do
-    dialog=$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | grep -v "^$E2E_WIN\$" | head -1 || true)
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || e2e_fail "the file dialog did not open"
-  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-  sleep 0.5
-  xdotool type --delay 20 "$1"
-  xdotool key Return
-  sleep 2
-}

@@ -11,7 +11,7 @@ pic="$E2E_TMP/picture.png"
 convert -size 300x400 xc:'#e02020' -size 300x400 xc:'#2040e0' +append "$pic"
 
 e2e_start_app
-e2e_pick_picture "$pic"
+e2e_open_picture "$pic"
 
 # The bevel (slot 1) with nothing selected, then "color of light" and "color of shadow".
 e2e_tap 120 1000 1.0

@@ -11,7 +11,7 @@ pic="$E2E_TMP/picture.png"
 convert -size 300x800 xc:'#e02020' -size 300x800 xc:'#2040e0' +append "$pic"
 
 e2e_start_app
-e2e_pick_picture "$pic"
+e2e_open_picture "$pic"
 
 # Two picture steps: the pen (slot 0) opened and closed twice, each an entry of its own.
 for _ in 1 2; do

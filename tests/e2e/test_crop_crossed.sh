@@ -13,7 +13,7 @@ pic="$E2E_TMP/picture.png"
 convert -size 300x800 xc:'#e02020' -size 300x800 xc:'#2040e0' +append "$pic"
 
 e2e_start_app
-e2e_pick_picture "$pic"
+e2e_open_picture "$pic"
 
 # Crop (slot 1): the frame's origin lies under the screen point (240, 250), 250 x 250.
 e2e_tap 120 1000 1.0

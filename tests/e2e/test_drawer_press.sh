@@ -12,7 +12,7 @@ pic="$E2E_TMP/picture.png"
 convert -size 300x400 xc:'#e02020' -size 300x400 xc:'#2040e0' +append "$pic"
 
 e2e_start_app
-e2e_pick_picture "$pic"
+e2e_open_picture "$pic"
 
 # Open the drawer and leave it open a while.
 e2e_tap 96 1230 2.5

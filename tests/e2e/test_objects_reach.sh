@@ -27,7 +27,7 @@ E2E_WX=$X E2E_WY=$Y E2E_WW=$WIDTH E2E_WH=$HEIGHT
 balloon_fill="248,248,248"
 is_balloon() { e2e_near "$(e2e_pixel "$1" "$2" "$3")" "$balloon_fill" 12; }
 
-e2e_pick_picture "$pic"
+e2e_open_picture "$pic"
 e2e_shot "$E2E_TMP/editing.png"
 e2e_near "$(e2e_pixel "$E2E_TMP/editing.png" 540 475)" "32,64,224" 40 || e2e_fail "no picture on the editing screen"
 
@@ -84,7 +84,7 @@ xdotool key Escape
 sleep 1
 e2e_shot "$E2E_TMP/start.png"
 e2e_near "$(e2e_pixel "$E2E_TMP/start.png" 20 20)" "63,175,108" 40 || e2e_fail "the back key did not return to the start screen"
-e2e_pick_picture "$pic"
+e2e_open_picture "$pic"
 e2e_tap 280 1000 1.0
 e2e_shot "$E2E_TMP/next.png"
 is_balloon "$E2E_TMP/next.png" 460 640 || e2e_fail "the lane of the next picture took no tap: $(e2e_pixel "$E2E_TMP/next.png" 460 640)"

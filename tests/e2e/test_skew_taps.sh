@@ -11,7 +11,7 @@ pic="$E2E_TMP/picture.png"
 convert -size 300x800 xc:'#e02020' -size 300x800 xc:'#2040e0' +append "$pic"
 
 e2e_start_app
-e2e_pick_picture "$pic"
+e2e_open_picture "$pic"
 
 # A text: the text tool (slot 0), "＋", typed, "OK"; its panel closed.
 e2e_tap 40 1000 1.0
