@@ -68,18 +68,6 @@ void xorInto(unsigned char* dst, const unsigned char* src, std::size_t n) {
   for (; i < n; ++i) dst[i] ^= src[i];
 }
 
-bool allZero(const unsigned char* p, std::size_t n) {
-  std::uint64_t acc = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t v;
-    std::memcpy(&v, p + i, 8);
-    acc |= v;
-  }
-  for (; i < n; ++i) acc |= p[i];
-  return acc == 0;
-}
-
 }  // namespace
 
 struct LayerSnapshot::Node {
@@ -96,6 +84,10 @@ struct LayerSnapshot::Node {
   int depth = 0;
   std::vector<Tile> tiles;     // by ascending index
   std::vector<unsigned char> data;
+  // A keyframe: `data` is the whole layer, rows packed, as one compressed frame (or bare
+  // when compression failed), which compresses far better than tile by tile.
+  bool whole = false;
+  bool wholeRaw = false;
 
   Node() = default;
   Node(const Node&) = delete;
@@ -123,9 +115,51 @@ struct LayerSnapshot::Node {
     tiles.push_back(t);
   }
 
-  // XORs this snapshot's tiles into `img`, which has this snapshot's size.
-  void applyTo(QImage& img) const {
+  void setWhole(const QImage& img) {
+    whole = true;
+    const std::size_t rowBytes = std::size_t(img.width()) * 4;
+    const std::size_t total = rowBytes * std::size_t(img.height());
+    std::vector<unsigned char> packed;
+    const unsigned char* src = img.constBits();
+    if (std::size_t(img.bytesPerLine()) != rowBytes) {
+      packed.resize(total);
+      for (int y = 0; y < img.height(); ++y)
+        std::memcpy(packed.data() + rowBytes * std::size_t(y), img.constScanLine(y), rowBytes);
+      src = packed.data();
+    }
+    data.resize(ZSTD_compressBound(total));
+    const std::size_t z = ZSTD_compressCCtx(codec().c, data.data(), data.size(), src, total, kLevel);
+    if (ZSTD_isError(z)) {
+      data.assign(src, src + total);
+      wholeRaw = true;
+    } else {
+      data.resize(z);
+    }
+  }
+
+  // XORs this snapshot's pixels into `img`, which has this snapshot's size; a keyframe
+  // can instead be written over whatever `img` holds.
+  void applyTo(QImage& img, bool overwrite = false) const {
     Codec& k = codec();
+    if (whole) {
+      const std::size_t rowBytes = std::size_t(size.width()) * 4;
+      const std::size_t total = rowBytes * std::size_t(size.height());
+      std::vector<unsigned char> packed;
+      const unsigned char* src = data.data();
+      if (!wholeRaw) {
+        packed.resize(total);
+        const std::size_t got = ZSTD_decompressDCtx(k.d, packed.data(), total, data.data(), data.size());
+        if (ZSTD_isError(got) || got != total) return;  // cannot happen with our own frames
+        src = packed.data();
+      }
+      for (int row = 0; row < size.height(); ++row) {
+        if (overwrite)
+          std::memcpy(img.scanLine(row), src + rowBytes * std::size_t(row), rowBytes);
+        else
+          xorInto(img.scanLine(row), src + rowBytes * std::size_t(row), rowBytes);
+      }
+      return;
+    }
     for (const Tile& t : tiles) {
       const TileRect r = tileRect(size, t.index);
       const std::size_t rowBytes = std::size_t(r.w) * 4;
@@ -163,13 +197,14 @@ LayerSnapshot LayerSnapshot::capture(const QImage& source, const LayerSnapshot* 
   }
 
   Codec& k = codec();
-  const int count = tileCount(img.size());
+  const int count = base.isNull() ? 0 : tileCount(img.size());
+  if (base.isNull()) node->setWhole(img);
   for (int i = 0; i < count; ++i) {
     const TileRect r = tileRect(img.size(), i);
     const std::size_t rowBytes = std::size_t(r.w) * 4;
     const std::size_t n = rowBytes * std::size_t(r.h);
     unsigned char* tile = k.tile.data();
-    if (!base.isNull()) {
+    {
       bool same = true;
       for (int row = 0; row < r.h && same; ++row) {
         const std::size_t off = std::size_t(r.x) * 4;
@@ -182,10 +217,6 @@ LayerSnapshot LayerSnapshot::capture(const QImage& source, const LayerSnapshot* 
         std::memcpy(out, img.constScanLine(r.y + row) + off, rowBytes);
         xorInto(out, base.constScanLine(r.y + row) + off, rowBytes);
       }
-    } else {
-      for (int row = 0; row < r.h; ++row)
-        std::memcpy(tile + rowBytes * std::size_t(row), img.constScanLine(r.y + row) + std::size_t(r.x) * 4, rowBytes);
-      if (allZero(tile, n)) continue;
     }
     node->add(i, tile, n);
   }
@@ -201,8 +232,9 @@ QImage LayerSnapshot::restore() const {
   if (!node_) return {};
   QImage img(node_->size, QImage::Format_ARGB32_Premultiplied);
   if (img.isNull()) return {};
-  img.fill(0);
-  for (const Node* n = node_.get(); n; n = n->prev.get()) n->applyTo(img);
+  // Every chain starts with a whole keyframe; the snapshots after it are XORed on.
+  node_->root->applyTo(img, true);
+  for (const Node* n = node_.get(); n != node_->root; n = n->prev.get()) n->applyTo(img);
   return img;
 }
 

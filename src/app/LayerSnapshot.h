@@ -2,9 +2,8 @@
 // A picture-history copy of one layer. The layer is cut into 64 x 64 tiles; a snapshot
 // stores, compressed, only the tiles that differ from the snapshot it was taken after,
 // as the XOR of the two, so one stroke costs what the stroke covers. A snapshot taken
-// after none (a keyframe: the first of a picture or of a new size) is stored against
-// transparent black, which costs nothing where the layer is empty. A restore gives back
-// the exact pixels.
+// after none (a keyframe: the first of a picture or of a new size) is stored whole, as
+// one compressed frame. A restore gives back the exact pixels.
 //
 // A SnapshotCache keeps the pixels of the snapshot taken or restored last, shared
 // copy-on-write with the layer that shows them; the next capture compares against it and
