@@ -63,10 +63,11 @@ void runOurs(benchmark::State& state, const F& filter) {
   state.SetBytesProcessed(int64_t(state.iterations()) * src.sizeInBytes());
 }
 
-void runVips(benchmark::State& state, double width) {
+void runVips(benchmark::State& state, double width, int passes = 1) {
   ensureVips();
   const QImage& src = textLayer();
-  const double sigma = sigmaFor(width);
+  // Boxes in a row add their variances.
+  const double sigma = sigmaFor(width) * std::sqrt(double(passes));
   for (auto _ : state) {
     VipsImage* in = vips_image_new_from_memory(src.constBits(), std::size_t(src.sizeInBytes()),
                                                src.width(), src.height(), 4, VIPS_FORMAT_UCHAR);
@@ -95,6 +96,17 @@ void Memcpy(benchmark::State& state) {
 
 void registerAll() {
   benchmark::RegisterBenchmark("Memcpy/layer", Memcpy)->Unit(benchmark::kMillisecond);
+  // Three passes, the blur's best quality.
+  for (int w : {10, 50}) {
+    const std::string tag = "/w" + std::to_string(w) + "/q3";
+    stage::BlurFilter blur(w, w, 3);
+    benchmark::RegisterBenchmark(("Blur" + tag + "/ours").c_str(),
+                                 [blur](benchmark::State& s) { runOurs(s, blur); })
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark(("Blur" + tag + "/vips").c_str(),
+                                 [w](benchmark::State& s) { runVips(s, w, 3); })
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
+  }
   for (int w : {4, 10, 50}) {
     const std::string tag = "/w" + std::to_string(w);
     stage::BlurFilter blur(w, w, 1);

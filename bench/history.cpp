@@ -1,14 +1,20 @@
-// The picture history's cost: one burn-in commit with its entry, and the memory that
-// fifty entries hold against fifty raw copies.
+// The picture history's cost: one burn-in commit with its entry, the memory that fifty
+// entries hold against fifty raw copies, and deep histories of real pen strokes (the pen
+// panel opened, a stroke drawn, the panel closed) on a real root: their memory, one more
+// commit, one step back and the whole way back.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <cmath>
+#include <map>
 
 #include "MainOnStage.h"
 #include "app/LayerSnapshot.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
 #include "stage/raster/Raster.h"
+#include "app/tools/Pen1.h"
 
 namespace {
 
@@ -66,5 +72,123 @@ void BM_memory(benchmark::State& state) {
   state.counters["ratio"] = ratio;
 }
 BENCHMARK(BM_memory)->Name("History/memory")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A 720 x 960 picture opened through the start screen with `depth` pen strokes burnt in,
+// each through the pen panel as a user draws it.
+struct Deep : MainOnStage {
+  std::int64_t t = 0;
+  int depth = 0;
+
+  static void settle() {
+    for (int i = 0; i < 20; ++i) {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+    }
+  }
+
+  explicit Deep(int n) : depth(n) {
+    for (auto p : {platform::Permission::Camera, platform::Permission::CameraRoll, platform::Permission::Storage})
+      platform.fakePermissions.setStatus(p, platform::PermissionStatus::Granted);
+    settle();
+    QImage picture(720, 960, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 960; ++y)
+      for (int x = 0; x < 720; ++x) picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    platform.decoder->picture = picture;
+    platform.cameraRoll->browseResult = platform::fake::FakePlatform::pickedBytes("picture");
+    const QPointF button =
+        main->byName(QStringLiteral("start_sp"))->byName(QStringLiteral("cameraRoll_btn"))->getBounds(nullptr).center();
+    input.pointerDown(0, button, t);
+    input.pointerUp(0, button, t += 50);
+    settle();
+    if (!main->toolAt(8)) main->toolSelect(8);
+    for (int i = 0; i < n; ++i) {
+      main->tool8->exe();
+      stroke(i);
+      main->tool8->remove1();
+    }
+  }
+
+  // Stroke i: a wavy line of 60 moves somewhere over the picture, clear of the mode panel.
+  void stroke(int i) {
+    const double x0 = 60 + (i * 97) % 500;
+    const double y0 = 120 + (i * 61) % 500;
+    const double dx = ((i * 13) % 7 - 3) * 1.5;
+    const double dy = ((i * 29) % 5 + 1) * 1.2;
+    input.pointerDown(0, QPointF(x0, y0), t += 16);
+    for (int k = 1; k <= 60; ++k)
+      input.pointerMove(0, QPointF(x0 + dx * k + 12 * std::sin(k * 0.3), y0 + dy * k), t += 16);
+    input.pointerUp(0, QPointF(x0 + dx * 60, y0 + dy * 60), t += 16);
+  }
+
+  // One more stroke as the commit receives it: a pen-width polyline in the pen's colour.
+  std::unique_ptr<stage::Shape> penShape() const {
+    auto s = std::make_unique<stage::Shape>();
+    s->graphics().lineStyle(main->penWidth, 0x3366CC, main->penAlpha);
+    s->graphics().moveTo(100, 200);
+    for (int k = 1; k <= 60; ++k) s->graphics().lineTo(100 + 6 * k, 200 + 8 * k + 12 * std::sin(k * 0.3));
+    return s;
+  }
+};
+
+Deep& deep(int n) {
+  static std::map<int, std::unique_ptr<Deep>> made;
+  auto& d = made[n];
+  if (!d) d = std::make_unique<Deep>(n);
+  return *d;
+}
+
+void counters(benchmark::State& state, const Deep& d) {
+  std::size_t drawing = 0, photo = 0;
+  for (const auto& e : d.main->bd_arr) drawing += e.snapshot.bytes();
+  for (const auto& e : d.main->base_bd_arr) photo += e.snapshot.bytes();
+  const double raw = double(d.main->bd_arr.size()) * 720 * 960 * 4;
+  state.counters["ratio"] = double(drawing) / raw;
+  state.counters["ratio_with_photo"] = double(drawing + photo) / raw;
+  state.counters["MB"] = double(drawing + photo) / 1e6;
+}
+
+void BM_deepMemory(benchmark::State& state) {
+  Deep& d = deep(int(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(d.main->bd_arr.size());
+  if (int(d.main->bd_arr.size()) != d.depth + 1) state.SkipWithError("a stroke was not one history entry");
+  counters(state, d);
+}
+
+void BM_deepCommit(benchmark::State& state) {
+  Deep& d = deep(int(state.range(0)));
+  auto s = d.penShape();
+  for (auto _ : state) {
+    d.main->writaAndSave(*s, {});
+    state.PauseTiming();
+    d.main->displayBitmap(-1);  // back to the same depth; the next commit cuts this one
+    state.ResumeTiming();
+  }
+  counters(state, d);
+}
+
+void BM_deepUndoStep(benchmark::State& state) {
+  Deep& d = deep(int(state.range(0)));
+  for (auto _ : state) {
+    d.main->displayBitmap(-1);
+    state.PauseTiming();
+    d.main->displayBitmap(1);
+    state.ResumeTiming();
+  }
+}
+
+void BM_deepUndoAll(benchmark::State& state) {
+  Deep& d = deep(int(state.range(0)));
+  for (auto _ : state) {
+    while (d.main->bd_cnt > 0) d.main->displayBitmap(-1);
+    state.PauseTiming();
+    while (d.main->bd_cnt < int(d.main->bd_arr.size()) - 1) d.main->displayBitmap(1);
+    state.ResumeTiming();
+  }
+}
+
+BENCHMARK(BM_deepMemory)->Name("History/deep/memory")->Arg(10)->Arg(50)->Arg(200)->Iterations(1);
+BENCHMARK(BM_deepCommit)->Name("History/deep/commit")->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_deepUndoStep)->Name("History/deep/undo_step")->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_deepUndoAll)->Name("History/deep/undo_all")->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -79,4 +79,4 @@ void move_event(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(move_event)->Name("Stroke/move_event")->Unit(benchmark::kMicrosecond)->Iterations(5000)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(move_event)->Name("Stroke/move_event")->Unit(benchmark::kMicrosecond)->Iterations(5000);

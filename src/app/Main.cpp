@@ -212,8 +212,8 @@ void Main::removeScreen() {
   if (bd_cnt == 0) {
     bitmap->setRaster(stage::Raster::create(w, h, true, 0x00FFFFFF));
     base_bitmap->setRaster(photo);
-    base_bd_arr.push_back({LayerSnapshot::capture(photo->image()), 1, 0});
-    bd_arr.push_back({LayerSnapshot::capture(bitmapData()->image()), 0});
+    base_bd_arr.push_back({photoSnapshot(), 1, 0});
+    bd_arr.push_back({drawingSnapshot(true), 0});
   }
 
   bigNumber = (parent_sp->width() > parent_sp->height() ? loader_width : loader_height) * RATE;

@@ -197,6 +197,10 @@ class Main : public stage::Node {
   int bd_cnt = 0;
   int save_bd_cnt = 0;
   double rate = 1;
+  // The pixels of the entry of each list taken or shown last, so that a commit stores
+  // only what it changed and a step back or forward patches only what differs.
+  SnapshotCache bd_pixels;
+  SnapshotCache base_bd_pixels;
   const std::shared_ptr<stage::Raster>& bitmapData() const { return _bitmapData; }
   void bitmapData(std::shared_ptr<stage::Raster> r) { _bitmapData = std::move(r); }
 
@@ -376,6 +380,10 @@ class Main : public stage::Node {
   void displayBitmap(int step);
   void preBitmapData();
   void preBitmapData1(double oldWidth, double oldHeight);
+  // History copies of the layers as they are now: the drawing layer as what differs from
+  // the last drawing entry (whole where it starts a generation), the photo layer whole.
+  LayerSnapshot drawingSnapshot(bool startsGeneration = false);
+  LayerSnapshot photoSnapshot();
 
   // Back key and return to the start screen (MainBackKey.cpp)
   void onKeyDown1(stage::Event& e);

@@ -107,6 +107,8 @@ void Main::returnToStartScreen() {
 
   bd_arr.clear();
   base_bd_arr.clear();
+  bd_pixels.clear();
+  base_bd_pixels.clear();
   bd_cnt = 0;
   rate = 1;
   save_bd_cnt = 0;

@@ -340,7 +340,7 @@ void Main::mouseEnd(stage::Event&) {
     // One history entry per mosaic stroke, as a commit records it, drawing nothing.
     if (bd_cnt < int(bd_arr.size()) - 1) bd_arr.resize(std::size_t(bd_cnt) + 1);
     ++bd_cnt;
-    bd_arr.push_back({LayerSnapshot::capture(bitmap->raster()->image()), save_bd_cnt});
+    bd_arr.push_back({drawingSnapshot(), save_bd_cnt});
     return;
   }
   if (services.input && parent_sp && services.input->dragNode() == parent_sp) services.input->stopDrag();

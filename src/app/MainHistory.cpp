@@ -9,11 +9,24 @@
 
 namespace {
 
-std::shared_ptr<stage::Raster> restored(const LayerSnapshot& s) {
-  return stage::Raster::fromImage(s.restore(), true);
+// Puts an entry's pixels on a layer, leaving a layer that already shows them untouched.
+void restoreLayer(stage::Picture& layer, const LayerSnapshot& s, SnapshotCache& cache) {
+  if (layer.raster() && cache.shows(s, layer.raster()->image())) return;
+  layer.setRaster(stage::Raster::fromImage(s.restore(cache), true));
 }
 
 }  // namespace
+
+LayerSnapshot Main::drawingSnapshot(bool startsGeneration) {
+  if (!bitmap || !bitmap->raster()) return {};
+  const LayerSnapshot* previous = startsGeneration || bd_arr.empty() ? nullptr : &bd_arr.back().snapshot;
+  return LayerSnapshot::capture(bitmap->raster()->image(), previous, bd_pixels);
+}
+
+LayerSnapshot Main::photoSnapshot() {
+  if (!base_bitmap || !base_bitmap->raster()) return {};
+  return LayerSnapshot::capture(base_bitmap->raster()->image(), nullptr, base_bd_pixels);
+}
 
 void Main::writaAndSave(stage::Node& object, const stage::Matrix& matrix) {
   if (!bitmap || !bitmap->raster()) return;
@@ -21,7 +34,7 @@ void Main::writaAndSave(stage::Node& object, const stage::Matrix& matrix) {
   bitmap->raster()->draw(object, matrix, erase ? stage::BlendMode::Erase : stage::BlendMode::Normal);
   if (bd_cnt < int(bd_arr.size()) - 1) bd_arr.resize(std::size_t(bd_cnt) + 1);
   ++bd_cnt;
-  bd_arr.push_back({LayerSnapshot::capture(bitmap->raster()->image()), save_bd_cnt});
+  bd_arr.push_back({drawingSnapshot(), save_bd_cnt});
 }
 
 void Main::displayBitmap(int step) {
@@ -35,8 +48,8 @@ void Main::displayBitmap(int step) {
         if (p.generation == entry.generation) photo = &p;
       }
       if (photo) {
-        bitmap->setRaster(restored(entry.snapshot));
-        base_bitmap->setRaster(restored(photo->snapshot));
+        restoreLayer(*bitmap, entry.snapshot, bd_pixels);
+        restoreLayer(*base_bitmap, photo->snapshot, base_bd_pixels);
         rate = photo->rate;
       }
       // A later commit belongs to the generation it is drawn over.
@@ -75,8 +88,8 @@ void Main::bake(const std::function<stage::Matrix(const stage::Raster&)>& drawMa
   bitmap->setRaster(drawing);
   base_bitmap->setRaster(photo);
   bitmapData(drawing);
-  bd_arr.push_back({LayerSnapshot::capture(drawing->image()), save_bd_cnt});
-  base_bd_arr.push_back({LayerSnapshot::capture(photo->image()), rate, save_bd_cnt});
+  bd_arr.push_back({drawingSnapshot(true), save_bd_cnt});
+  base_bd_arr.push_back({photoSnapshot(), rate, save_bd_cnt});
 
   parent_sp->setScaleX(1);
   parent_sp->setScaleY(1);

@@ -61,6 +61,8 @@ void Main::startScreen() {
   bd_cnt = 0;
   bd_arr.clear();
   base_bd_arr.clear();
+  bd_pixels.clear();
+  base_bd_pixels.clear();
 
   LoaderClass::Owner owner;
   owner.removeScreen = [this] { removeScreen(); };

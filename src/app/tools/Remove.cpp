@@ -14,8 +14,8 @@ void Remove::exe() {
   Tools::exe();
   Main* m = mc;
   if (!m || !m->parent_sp || !m->bitmap || !m->base_bitmap || m->bd_arr.empty() || m->base_bd_arr.empty()) return;
-  auto drawing = stage::Raster::fromImage(m->bd_arr.front().snapshot.restore(), true);
-  auto photo = stage::Raster::fromImage(m->base_bd_arr.front().snapshot.restore(), true);
+  auto drawing = stage::Raster::fromImage(m->bd_arr.front().snapshot.restore(m->bd_pixels), true);
+  auto photo = stage::Raster::fromImage(m->base_bd_arr.front().snapshot.restore(m->base_bd_pixels), true);
   if (!drawing || !photo) return;
   m->bitmap->setRaster(drawing);
   m->base_bitmap->setRaster(photo);

@@ -300,8 +300,8 @@ void Trimming::crop() {
   ++m.save_bd_cnt;
   m.bitmap->setRaster(drawing);
   m.base_bitmap->setRaster(photo);
-  m.bd_arr.push_back({LayerSnapshot::capture(drawing->image()), m.save_bd_cnt});
-  m.base_bd_arr.push_back({LayerSnapshot::capture(photo->image()), m.rate, m.save_bd_cnt});
+  m.bd_arr.push_back({m.drawingSnapshot(true), m.save_bd_cnt});
+  m.base_bd_arr.push_back({m.photoSnapshot(), m.rate, m.save_bd_cnt});
 
   // The frame is part of the container's bounds: it goes before the picture is centred.
   sp->parent()->remove(sp);
