@@ -36,6 +36,9 @@ bool started() {
     vips_operation_block_set("VipsForeignLoadWebp", FALSE);
     // Nothing decoded is kept for later: each picture is decoded once per request.
     vips_cache_set_max(0);
+    // JPEG and PNG decode on one thread whatever the count; more threads than a few only
+    // add buffers (about a megabyte each at 720 wide) and no speed.
+    vips_concurrency_set(std::min(3, std::max(1, vips_concurrency_get())));
     // A broken picture is refused like any other; the app writes no log.
     g_log_set_handler("VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG),
                       [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
