@@ -186,9 +186,12 @@ void BM_vipsJpeg10000(benchmark::State& s) { vipsThumbnail(s, jpeg10000()); }
 
 }  // namespace
 
-BENCHMARK(BM_openJpeg4000)->Name("Open/jpeg_4000x3000")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_vipsJpeg4000)->Name("Open/vips_thumbnail/jpeg_4000x3000")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_openPng10000)->Name("Open/png_10000x10000")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_vipsPng10000)->Name("Open/vips_thumbnail/png_10000x10000")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_openJpeg10000)->Name("Open/jpeg_10000x10000")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_vipsJpeg10000)->Name("Open/vips_thumbnail/jpeg_10000x10000")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+// Few iterations: each opens a whole picture, and the big fixtures take seconds each.
+#define OPEN_BENCH(fn, name, n) \
+  BENCHMARK(fn)->Name(name)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(n)
+OPEN_BENCH(BM_openJpeg4000, "Open/jpeg_4000x3000", 10);
+OPEN_BENCH(BM_vipsJpeg4000, "Open/vips_thumbnail/jpeg_4000x3000", 10);
+OPEN_BENCH(BM_openPng10000, "Open/png_10000x10000", 3);
+OPEN_BENCH(BM_vipsPng10000, "Open/vips_thumbnail/png_10000x10000", 3);
+OPEN_BENCH(BM_openJpeg10000, "Open/jpeg_10000x10000", 3);
+OPEN_BENCH(BM_vipsJpeg10000, "Open/vips_thumbnail/jpeg_10000x10000", 3);

@@ -18,7 +18,8 @@ void LoaderClass::cameraRoll() {
     browser_->browse({{QStringLiteral("SWF/JPG/PNG Files"), QStringLiteral("*.jpeg; *.jpg;*.gif;*.png")},
                       {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}},
                      [this](const platform::PickedFile& f) {
-                       if (f.picked()) loader->decode(f.bytes, mc.request, [this](const platform::DecodeResult& r) { onDecoded(r); });
+                       if (!f.picked()) return;
+                       loader->decode(f.bytes, mc.request, [this](const platform::DecodeResult& r) { onDecoded(r); });
                      });
     return;
   }

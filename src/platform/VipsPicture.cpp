@@ -40,8 +40,8 @@ bool started() {
     // add buffers (about a megabyte each at 720 wide) and no speed.
     vips_concurrency_set(std::min(3, std::max(1, vips_concurrency_get())));
     // A broken picture is refused like any other; the app writes no log.
-    g_log_set_handler("VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG),
-                      [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    const auto quiet = GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG);
+    g_log_set_handler("VIPS", quiet, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
     ok = true;
   });
   return ok;
@@ -167,7 +167,8 @@ Header header(const QByteArray& bytes) {
     return h;
   }
   const char* loader = nullptr;
-  if (vips_image_get_typeof(img.p, VIPS_META_LOADER) && vips_image_get_string(img.p, VIPS_META_LOADER, &loader) == 0 && loader) {
+  if (vips_image_get_typeof(img.p, VIPS_META_LOADER) &&
+      vips_image_get_string(img.p, VIPS_META_LOADER, &loader) == 0 && loader) {
     const QByteArray name(loader);
     if (name.startsWith("jpegload")) h.format = Header::Format::Jpeg;
     else if (name.startsWith("pngload")) h.format = Header::Format::Png;

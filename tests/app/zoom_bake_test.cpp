@@ -141,6 +141,7 @@ TEST_F(ZoomBake, AfterACropTheBakeKeepsTheCropUntilBackToTheFirstPicture) {
   zoom(3);
   EXPECT_EQ(app.platform.decoder->calls, decodes + 2);
   EXPECT_EQ(photo().size(), QSize(2160, 1620));
-  const QImage want = AppHarness::picture(2000, 1500).scaled(2160, 1620, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage want =
+      AppHarness::picture(2000, 1500).scaled(2160, 1620, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   EXPECT_LT(compareBlocks(photo(), want).worstMeanGap, 3);
 }
