@@ -173,6 +173,27 @@ void vipsThumbnail(benchmark::State& state, const QString& path) {
   state.counters["peak_MiB"] = peakMiB;
 }
 
+// The zoom bake at 5x of the opened 4000 x 3000 JPEG: the photo decoded again at 3600 x 2700
+// on the UI thread, both layers and their history entries.
+void BM_bakeZoom5(benchmark::State& state) {
+  OpenOnStage app(fixture(QStringLiteral("big.jpg"), 4000, 3000, "JPEG"));
+  app.input.pointerDown(0, QPointF(200, 480), 0);
+  app.input.pointerUp(0, QPointF(200, 480), 50);
+  QElapsedTimer wait;
+  wait.start();
+  while (!app.main->parent_sp && wait.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  if (!app.main->parent_sp) {
+    state.SkipWithError("the picture never arrived");
+    return;
+  }
+  for (auto _ : state) {
+    app.main->displayBitmap(-1);  // back to the decoded picture, as after "Cancel"
+    app.main->parent_sp->setScaleX(5);
+    app.main->parent_sp->setScaleY(5);
+    app.main->preBitmapData();
+  }
+}
+
 QString jpeg4000() { return fixture(QStringLiteral("big.jpg"), 4000, 3000, "JPEG"); }
 QString jpeg10000() { return fixture(QStringLiteral("huge.jpg"), 10000, 10000, "JPEG"); }
 QString png10000() { return fixture(QStringLiteral("huge.png"), 10000, 10000, "PNG"); }
@@ -191,6 +212,7 @@ void BM_vipsJpeg10000(benchmark::State& s) { vipsThumbnail(s, jpeg10000()); }
   BENCHMARK(fn)->Name(name)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(n)
 OPEN_BENCH(BM_openJpeg4000, "Open/jpeg_4000x3000", 10);
 OPEN_BENCH(BM_vipsJpeg4000, "Open/vips_thumbnail/jpeg_4000x3000", 10);
+BENCHMARK(BM_bakeZoom5)->Name("Bake/zoom5/jpeg_4000x3000")->Unit(benchmark::kMillisecond)->Iterations(5);
 OPEN_BENCH(BM_openPng10000, "Open/png_10000x10000", 3);
 OPEN_BENCH(BM_vipsPng10000, "Open/vips_thumbnail/png_10000x10000", 3);
 OPEN_BENCH(BM_openJpeg10000, "Open/jpeg_10000x10000", 3);
