@@ -20,7 +20,7 @@ struct DecodeRequest {
   // scaled size must make a bitmap within the stage's limits, or the picture is refused.
   QSize size;
   // At the picture's own size only: when not empty, just this part of it (clipped to the
-  // picture), read without decoding more of the picture than the part needs.
+  // picture); for JPEG, PNG and WebP without decoding the rows below the part.
   QRect part;
 };
 
