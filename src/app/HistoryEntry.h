@@ -12,4 +12,7 @@ struct PhotoEntry {
   LayerSnapshot snapshot;
   double rate = 1;
   int generation = 0;
+  // The decoded picture itself at this size: neither cropped nor resized since the intake
+  // or since back to the first picture. A zoom bake of it decodes the picture again.
+  bool decoded = false;
 };

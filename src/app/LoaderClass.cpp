@@ -18,7 +18,8 @@ void LoaderClass::cameraRoll() {
     browser_->browse({{QStringLiteral("SWF/JPG/PNG Files"), QStringLiteral("*.jpeg; *.jpg;*.gif;*.png")},
                       {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}},
                      [this](const platform::PickedFile& f) {
-                       if (f.picked()) loader->decode(f.bytes, [this](const platform::DecodeResult& r) { onDecoded(r); });
+                       if (!f.picked()) return;
+                       loader->decode(f.bytes, mc.request, [this](const platform::DecodeResult& r) { onDecoded(r); });
                      });
     return;
   }
@@ -39,7 +40,7 @@ void LoaderClass::openRoll() {
   roll->browse([this, roll](const platform::PickedFile& f) {
     if (roll_.get() != roll) return;  // a newer picker replaced this one
     if (f.picked()) {
-      loader->decode(f.bytes, [this](const platform::DecodeResult& r) { onDecoded(r); });
+      loader->decode(f.bytes, mc.request, [this](const platform::DecodeResult& r) { onDecoded(r); });
       roll_.reset();
     } else if (f.status == platform::PickStatus::Cancelled) {
       roll_.reset();
@@ -77,7 +78,7 @@ void LoaderClass::launchCamera() {
   platform::Camera* cam = camera_.get();
   cam->capture([this, cam](const platform::CaptureResult& r) {
     if (camera_.get() != cam) return;
-    if (r.captured()) loader->adopt(r.image, [this](const platform::DecodeResult& d) { onDecoded(d); });
+    if (r.captured()) loader->adopt(r.image, mc.request, [this](const platform::DecodeResult& d) { onDecoded(d); });
     camera_.reset();
   });
   if (mc.preventExit) mc.preventExit();
@@ -85,8 +86,15 @@ void LoaderClass::launchCamera() {
 
 void LoaderClass::onDecoded(const platform::DecodeResult& result) {
   if (delivered_ || !result.ok) return;
-  if (mc.accept && !mc.accept(result.image)) return;
+  if (mc.accept && !mc.accept(result.sourceSize)) return;
   delivered_ = true;
   picture_ = result.image;
+  source_ = result.source;
+  sourceSize_ = result.sourceSize;
   if (mc.removeScreen) mc.removeScreen();
+}
+
+platform::DecodeResult LoaderClass::decodeAgain(const platform::DecodeRequest& request) const {
+  if (!delivered_ || source_.isNull()) return {false, {}, QStringLiteral("no picture"), {}, {}};
+  return loader->decodeAgain(source_, request);
 }

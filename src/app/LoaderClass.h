@@ -6,25 +6,27 @@
 #include <functional>
 #include <memory>
 
+#include "platform/ImageDecoder.h"
+
 namespace platform {
 class Camera;
 class CameraRoll;
 class FileBrowser;
-class ImageDecoder;
 class Platform;
-struct DecodeResult;
 struct PickedFile;
 }  // namespace platform
 
 class LoaderClass {
  public:
-  // What the owner provides. `accept` (optional) may refuse a decoded picture, which then
-  // counts as a decoder error: nothing happens and the intake keeps listening.
+  // What the owner provides. `accept` (optional) may refuse a decoded picture by its own
+  // size, which then counts as a decoder error: nothing happens and the intake keeps
+  // listening. `request` is the size the owner shows the picture at.
   struct Owner {
     std::function<void()> removeScreen;
     std::function<void()> preventExit;
     std::function<void(const QString&)> loader_error;
-    std::function<bool(const QImage&)> accept;
+    std::function<bool(QSize)> accept;
+    platform::DecodeRequest request;
   };
 
   LoaderClass(platform::Platform& platform, Owner owner);
@@ -33,9 +35,17 @@ class LoaderClass {
   void cameraRoll();
   void cameraUI();
 
-  // The decoder; once it has completed, picture() holds the decoded picture.
+  // The decoder; once it has completed, picture() holds the decoded picture at the size
+  // the owner asked for, and source() the full-resolution picture, which decodeAgain()
+  // turns into a bitmap at any other size.
   std::unique_ptr<platform::ImageDecoder> loader;
   const QImage& picture() const { return picture_; }
+  // The owner has taken the picture: only the full-resolution source stays.
+  void releasePicture() { picture_ = QImage(); }
+  const platform::PictureSource& source() const { return source_; }
+  QSize sourceSize() const { return sourceSize_; }
+  // On the calling thread; a failed result when nothing was delivered.
+  platform::DecodeResult decodeAgain(const platform::DecodeRequest& request) const;
   bool delivered() const { return delivered_; }
 
  private:
@@ -50,6 +60,8 @@ class LoaderClass {
   std::unique_ptr<platform::Camera> camera_;
   std::unique_ptr<platform::FileBrowser> browser_;
   QImage picture_;
+  platform::PictureSource source_;
+  QSize sourceSize_;
   bool delivered_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -164,15 +164,19 @@ void Main::init() {
 
 bool Main::pictureSizeAllowed(int width, int height) {
   if (width <= 0 || height <= 0) return false;
-  const double s = 720.0 / width;
+  const double s = double(kPhotoWidth) / width;
   const double h = std::floor(height * s);
-  return stage::Raster::sizeAllowed(720, static_cast<long long>(h));
+  return stage::Raster::sizeAllowed(kPhotoWidth, static_cast<long long>(h));
 }
 
 void Main::removeScreen() {
   if (!loaderClass) return;
   const QImage& picture = loaderClass->picture();
-  if (!pictureSizeAllowed(picture.width(), picture.height())) return;
+  // The picture's own size decides the layers; the decoded bitmap is already at (or near)
+  // the layer's width.
+  QSize full = loaderClass->sourceSize();
+  if (full.isEmpty()) full = picture.size();
+  if (picture.isNull() || !pictureSizeAllowed(full.width(), full.height())) return;
 
   // Backdrop.
   auto backdrop = std::make_unique<stage::Shape>(QStringLiteral("base_grandparents_sp"));
@@ -194,25 +198,29 @@ void Main::removeScreen() {
 
   if (text_field) text_field->setHtmlText(QString());
 
-  const double s = 720.0 / picture.width();
-  loader_width = picture.width() * s;
-  loader_height = picture.height() * s;
+  const double s = double(kPhotoWidth) / full.width();
+  loader_width = full.width() * s;
+  loader_height = full.height() * s;
   const int w = static_cast<int>(loader_width);
   const int h = static_cast<int>(loader_height);
   bitmapData(stage::Raster::create(w, h, true, 0x00FFFFFF));
-  auto photo = bitmapData()->clone();
-  {
+  std::shared_ptr<stage::Raster> photo;
+  if (picture.size() == QSize(w, h)) {
+    photo = stage::Raster::fromImage(picture, true);
+  } else {
+    photo = bitmapData()->clone();
     QPainter p(&photo->image());
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.scale(s, s);
+    p.scale(double(w) / picture.width(), double(w) / picture.width());
     p.drawImage(0, 0, picture);
   }
   photo->changed();
+  loaderClass->releasePicture();
 
   if (bd_cnt == 0) {
     bitmap->setRaster(stage::Raster::create(w, h, true, 0x00FFFFFF));
     base_bitmap->setRaster(photo);
-    base_bd_arr.push_back({photoSnapshot(), 1, 0});
+    base_bd_arr.push_back({photoSnapshot(), 1, 0, true});
     bd_arr.push_back({drawingSnapshot(true), 0});
   }
 
@@ -233,6 +241,8 @@ void Main::removeScreen() {
   status(QStringLiteral(" W：") + QString::number(oneDecimal(parent_sp->width())) + QStringLiteral(" px\t\t  H：") +
              QString::number(oneDecimal(parent_sp->height())) + QStringLiteral(" px"),
          0x555555);
+  // Shown now, not at the next frame tick (which may be a fifth of a second away).
+  if (stage::Stage* st = stage()) st->renderSoon();
 }
 
 namespace {

@@ -99,6 +99,8 @@ class Main : public stage::Node {
   static constexpr int TOTAL_TOOL = 52;
   static constexpr int TOOL_ON_LANE = 18;
   static constexpr double RATE = 3.5;
+  // The photo layer's width after a new picture.
+  static constexpr int kPhotoWidth = 720;
 
   // ======================= chrome and services (made by init) =======================
   Held<stage::TextField> a_txt;      // status line
@@ -398,7 +400,12 @@ class Main : public stage::Node {
   std::shared_ptr<stage::Raster> _bitmapData;
   QString _select_movable = "parent_sp";
   void writeFiles();
-  void bake(const std::function<stage::Matrix(const stage::Raster&)>& drawMatrix);
+  void bake(const std::function<stage::Matrix(const stage::Raster&)>& drawMatrix, bool fromDecoded);
+  // Whether the photo layer of the shown generation is the decoded picture itself.
+  bool shownPhotoIsDecoded() const;
+  // The intake's full-resolution picture decoded again at exactly this size; null when it
+  // cannot be had.
+  std::shared_ptr<stage::Raster> decodedPhoto(int width, int height) const;
   // The stroke list's steps -10 and 10 of displayBitmap (drawing modes).
   void strokeStep(int step);
   bool started_ = false;

@@ -2,6 +2,7 @@
 // resize bakes that redraw both layers at a new size.
 #include <cmath>
 
+#include "app/LoaderClass.h"
 #include "app/Main.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
@@ -62,8 +63,9 @@ void Main::displayBitmap(int step) {
 }
 
 // Both bakes: the container's displayed size (without a quarter turn) becomes the layers'
-// pixel size, each new layer drawn from the current one under `drawMatrix(layer)`.
-void Main::bake(const std::function<stage::Matrix(const stage::Raster&)>& drawMatrix) {
+// pixel size, each new layer drawn from the current one under `drawMatrix(layer)`; with
+// `fromDecoded` the new photo layer is the picture decoded again at that size instead.
+void Main::bake(const std::function<stage::Matrix(const stage::Raster&)>& drawMatrix, bool fromDecoded) {
   if (!parent_sp || !bitmap || !base_bitmap || !bitmap->raster() || !base_bitmap->raster()) return;
   const double turned = std::round(parent_sp->rotation());
   const bool quarter = turned == 90 || turned == -90;
@@ -76,10 +78,15 @@ void Main::bake(const std::function<stage::Matrix(const stage::Raster&)>& drawMa
     return;
   }
   auto drawing = stage::Raster::create(int(W), int(H), true, 0x00FFFFFF);
-  auto photo = stage::Raster::create(int(W), int(H), true, 0x00FFFFFF);
-  const stage::Raster& oldPhoto = *base_bitmap->raster();
+  std::shared_ptr<stage::Raster> photo = fromDecoded ? decodedPhoto(int(W), int(H)) : nullptr;
+  // Should the picture not decode again, the layer it shows now still gives the bake.
+  fromDecoded = photo != nullptr;
   const stage::Raster& oldDrawing = *bitmap->raster();
-  photo->draw(oldPhoto, drawMatrix(oldPhoto), stage::BlendMode::Normal, std::nullopt, true);
+  if (!photo) {
+    photo = stage::Raster::create(int(W), int(H), true, 0x00FFFFFF);
+    const stage::Raster& oldPhoto = *base_bitmap->raster();
+    photo->draw(oldPhoto, drawMatrix(oldPhoto), stage::BlendMode::Normal, std::nullopt, true);
+  }
   drawing->draw(oldDrawing, drawMatrix(oldDrawing), stage::BlendMode::Normal, std::nullopt, true);
 
   if (bd_cnt < int(bd_arr.size()) - 1) bd_arr.resize(std::size_t(bd_cnt) + 1);
@@ -89,7 +96,7 @@ void Main::bake(const std::function<stage::Matrix(const stage::Raster&)>& drawMa
   base_bitmap->setRaster(photo);
   bitmapData(drawing);
   bd_arr.push_back({drawingSnapshot(true), save_bd_cnt});
-  base_bd_arr.push_back({photoSnapshot(), rate, save_bd_cnt});
+  base_bd_arr.push_back({photoSnapshot(), rate, save_bd_cnt, fromDecoded});
 
   parent_sp->setScaleX(1);
   parent_sp->setScaleY(1);
@@ -98,9 +105,28 @@ void Main::bake(const std::function<stage::Matrix(const stage::Raster&)>& drawMa
   placePicture();
 }
 
+bool Main::shownPhotoIsDecoded() const {
+  if (bd_cnt < 0 || bd_cnt >= int(bd_arr.size())) return false;
+  const int shown = bd_arr[std::size_t(bd_cnt)].generation;
+  // The same entry a restore shows: the last photo entry of the shown generation.
+  const PhotoEntry* photo = nullptr;
+  for (const PhotoEntry& p : base_bd_arr)
+    if (p.generation == shown) photo = &p;
+  return photo && photo->decoded;
+}
+
+std::shared_ptr<stage::Raster> Main::decodedPhoto(int width, int height) const {
+  if (!loaderClass || !loaderClass->delivered()) return nullptr;
+  platform::DecodeRequest request;
+  request.size = QSize(width, height);
+  const platform::DecodeResult r = loaderClass->decodeAgain(request);
+  if (!r.ok || r.image.size() != QSize(width, height)) return nullptr;
+  return stage::Raster::fromImage(r.image, true);
+}
+
 void Main::preBitmapData() {
-  // Both layers from themselves (the photo from the current photo layer, not from the
-  // picture as decoded, so a crop or resize before the zoom is kept).
+  // The photo from the full-resolution picture while the shown photo layer is still that
+  // picture; after a crop or a resize from the current photo layer, which keeps them.
   double W = 0;
   {
     if (!parent_sp) return;
@@ -110,10 +136,12 @@ void Main::preBitmapData() {
     W = std::floor(shownPictureSize().width());
     if (quarter) parent_sp->setRotation(turned);
   }
-  bake([W](const stage::Raster& layer) {
-    const double s = W / layer.width();
-    return stage::Matrix::scaling(s, s);
-  });
+  bake(
+      [W](const stage::Raster& layer) {
+        const double s = W / layer.width();
+        return stage::Matrix::scaling(s, s);
+      },
+      shownPhotoIsDecoded());
 }
 
 void Main::preBitmapData1(double oldWidth, double oldHeight) {
@@ -124,5 +152,5 @@ void Main::preBitmapData1(double oldWidth, double oldHeight) {
   const double W = std::floor(shownPictureSize().width());
   const double H = std::floor(shownPictureSize().height());
   if (quarter) parent_sp->setRotation(turned);
-  bake([=](const stage::Raster&) { return stage::Matrix::scaling(W / oldWidth, H / oldHeight); });
+  bake([=](const stage::Raster&) { return stage::Matrix::scaling(W / oldWidth, H / oldHeight); }, false);
 }

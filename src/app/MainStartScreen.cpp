@@ -68,7 +68,9 @@ void Main::startScreen() {
   owner.removeScreen = [this] { removeScreen(); };
   owner.preventExit = [this] { preventExit(); };
   owner.loader_error = [this](const QString& t) { loader_error(t); };
-  owner.accept = [](const QImage& img) { return pictureSizeAllowed(img.width(), img.height()); };
+  owner.accept = [](QSize size) { return pictureSizeAllowed(size.width(), size.height()); };
+  // Decoded straight at the photo layer's width: a big picture is never held whole.
+  owner.request.size = QSize(kPhotoWidth, 0);
   loaderClass.reset();
   loaderClass = std::make_unique<LoaderClass>(*services.platform, std::move(owner));
   rotation_angle = 0;

@@ -1,19 +1,15 @@
 #include "platform/DesktopFileBrowser.h"
 
-#include <QFile>
+#include "platform/RegularFileRead.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <thread>
+
 namespace platform {
-
-namespace {
-
-// The largest file a picker hands over; anything bigger is no picture the app can use.
-constexpr qint64 kMaxPickedBytes = 512ll * 1024 * 1024;
-
-}  // namespace
 
 DesktopFileBrowser::~DesktopFileBrowser() { closeDialog(); }
 
@@ -32,12 +28,20 @@ QString DesktopFileBrowser::nameFilter(const FileFilter& filter) {
 }
 
 PickedFile DesktopFileBrowser::readPicked(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {PickStatus::Failed, {}, path, file.errorString()};
-  if (file.size() > kMaxPickedBytes) return {PickStatus::Failed, {}, path, QStringLiteral("file is too large")};
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return {PickStatus::Failed, {}, path, file.errorString()};
-  return {PickStatus::Picked, std::move(bytes), path, {}};
+  FileRead read = readRegularFile(path, kMaxPickedBytes);
+  if (!read.ok) return {PickStatus::Failed, {}, path, read.error};
+  if (read.bytes.isEmpty()) return {PickStatus::Failed, {}, path, QStringLiteral("empty file")};
+  return {PickStatus::Picked, std::move(read.bytes), path, {}};
+}
+
+void DesktopFileBrowser::readPickedLater(const QString& path, const Later::Handle& later, Picked done) {
+  // A thread of its own rather than the shared pool: a read that hangs (a dead network
+  // mount) then holds up neither the decoder's work nor the app's exit.
+  auto finish = std::make_shared<Picked>(std::move(done));
+  std::thread([path, later, finish = std::move(finish)]() mutable {
+    PickedFile file = readPicked(path);
+    later.post([finish = std::move(finish), file = std::move(file)] { (*finish)(file); });
+  }).detach();
 }
 
 void DesktopFileBrowser::closeDialog() {
@@ -63,7 +67,7 @@ void DesktopFileBrowser::browse(const QList<FileFilter>& filters, Picked done) {
   auto finish = std::make_shared<Picked>(std::move(done));
   QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [this, finish](const QString& path) {
     dialog_.clear();
-    later_.post([path, finish] { (*finish)(readPicked(path)); });
+    readPickedLater(path, later_.handle(), [finish](const PickedFile& file) { (*finish)(file); });
   });
   QObject::connect(dialog, &QFileDialog::rejected, dialog, [this, finish] {
     dialog_.clear();

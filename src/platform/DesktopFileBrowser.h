@@ -1,5 +1,6 @@
 #pragma once
-// FileBrowser on QFileDialog; the chosen file is read on a later turn of the event loop.
+// FileBrowser on QFileDialog; the chosen file is read off the application's thread and
+// handed back on a later turn of the event loop.
 #include "platform/FileBrowser.h"
 #include "platform/Later.h"
 
@@ -18,8 +19,15 @@ class DesktopFileBrowser : public FileBrowser {
 
   // QFileDialog's name filter for one entry, e.g. "Pictures (*.jpg *.png)".
   static QString nameFilter(const FileFilter& filter);
-  // Reads the chosen file into a PickedFile (Failed when it cannot be read).
+  // The largest file handed over; anything bigger is no picture the app can use.
+  static constexpr qint64 kMaxPickedBytes = 512ll * 1024 * 1024;
+  // Reads the chosen file into a PickedFile, on the calling thread: Failed when it cannot
+  // be read, is empty, is no regular file (a FIFO, a device) or is longer than
+  // kMaxPickedBytes.
   static PickedFile readPicked(const QString& path);
+  // The same on a thread of its own; `done` runs on the application's thread through
+  // `later`, and not at all once that Later is gone or cancelled.
+  static void readPickedLater(const QString& path, const Later::Handle& later, Picked done);
 
  private:
   void closeDialog();

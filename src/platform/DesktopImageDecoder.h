@@ -1,6 +1,7 @@
 #pragma once
-// ImageDecoder on QImageReader, run on the global thread pool; results come back on the
-// application's thread.
+// ImageDecoder on libvips for JPEG, PNG and WebP (scaled while decoding, so memory stays
+// that of the size asked for) and on QImageReader for GIF and BMP; run on the global
+// thread pool, results back on the application's thread.
 #include "platform/ImageDecoder.h"
 #include "platform/Later.h"
 
@@ -12,14 +13,30 @@ class DesktopImageDecoder : public ImageDecoder {
   // from it, so a lying header cannot make the decoder allocate more.
   explicit DesktopImageDecoder(qint64 maxPixels = kMaxPixels);
 
-  void decode(const QByteArray& bytes, Decoded done) override;
-  void decodeFile(const QString& path, Decoded done) override;
-  void adopt(const QImage& image, Decoded done) override;
+  using ImageDecoder::adopt;
+  using ImageDecoder::decode;
+  using ImageDecoder::decodeFile;
+  void decode(const QByteArray& bytes, const DecodeRequest& request, Decoded done) override;
+  void decodeFile(const QString& path, const DecodeRequest& request, Decoded done) override;
+  void adopt(const QImage& image, const DecodeRequest& request, Decoded done) override;
+  DecodeResult decodeAgain(const PictureSource& source, const DecodeRequest& request) override;
 
   // The decoding itself, on the calling thread.
-  static DecodeResult decodeNow(const QByteArray& bytes, qint64 maxPixels = kMaxPixels);
-  static DecodeResult decodeFileNow(const QString& path, qint64 maxPixels = kMaxPixels);
-  static DecodeResult adoptNow(const QImage& image, qint64 maxPixels = kMaxPixels);
+  static DecodeResult decodeNow(const QByteArray& bytes, const DecodeRequest& request, qint64 maxPixels = kMaxPixels);
+  static DecodeResult decodeNow(const QByteArray& bytes, qint64 maxPixels = kMaxPixels) {
+    return decodeNow(bytes, {}, maxPixels);
+  }
+  static DecodeResult decodeFileNow(const QString& path, const DecodeRequest& request = {},
+                                    qint64 maxPixels = kMaxPixels);
+  static DecodeResult adoptNow(const QImage& image, const DecodeRequest& request, qint64 maxPixels = kMaxPixels);
+  static DecodeResult adoptNow(const QImage& image, qint64 maxPixels = kMaxPixels) {
+    return adoptNow(image, {}, maxPixels);
+  }
+  static DecodeResult decodeAgainNow(const PictureSource& source, const DecodeRequest& request,
+                                     qint64 maxPixels = kMaxPixels);
+
+  // The longest file decodeFile reads.
+  static constexpr qint64 kMaxFileBytes = 512ll * 1024 * 1024;
 
  private:
   void run(std::function<DecodeResult()> work, Decoded done);

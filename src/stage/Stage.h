@@ -39,6 +39,11 @@ class Stage : public Node {
   // The shell is told through this when the picture changed and a render is due.
   void setRepaintRequest(std::function<void()> fn) { repaintRequest_ = std::move(fn); }
   bool needsRender() const { return needsRender_; }
+  // Asks for that repaint now, when something changed, instead of at the next tick: for a
+  // change the user waits for (a picture that has just arrived).
+  void renderSoon() {
+    if (needsRender_ && repaintRequest_) repaintRequest_();
+  }
 
   // Renders into `target`. When target still holds this stage's previous frame (same
   // image, size and transform) only the damaged region is repainted. Returns the device

@@ -104,11 +104,28 @@ TEST_F(History, ZoomBakeWithAQuarterTurnMeasuresTheUnturnedPicture) {
   EXPECT_NEAR(m().parent_sp->y(), 475 - 180, 1e-9);
 }
 
-TEST_F(History, ZoomBakeRedrawsThePhotoFromTheCurrentPhotoLayer) {
-  // A photo changed after loading (as a crop or resize leaves it) survives the zoom.
-  m().base_bitmap->raster()->fillRect(QRect(0, 0, 720, 960), 0xFF123456);
+TEST_F(History, ZoomBakeRedrawsThePhotoFromTheDecodedPictureOnlyWhileNothingCutIt) {
+  // Straight after the intake the photo comes from the picture decoded again at the new
+  // size; after a resize, from the photo layer as it is, which keeps the new geometry.
+  m().parent_sp->setScaleX(2);
+  m().parent_sp->setScaleY(2);
+  const int before = app.platform.decoder->calls;
   m().preBitmapData();
-  EXPECT_EQ(m().base_bitmap->raster()->pixel(700, 900), 0xFF123456u);
+  EXPECT_EQ(app.platform.decoder->calls, before + 1);
+  EXPECT_EQ(app.platform.decoder->requests.last().size, QSize(1440, 1920));
+  EXPECT_TRUE(m().base_bd_arr.back().decoded);
+
+  m().parent_sp->setScaleX(500.0 / 1440);
+  m().parent_sp->setScaleY(500.0 / 1920);
+  m().preBitmapData1(1440, 1920);
+  m().base_bitmap->raster()->fillRect(QRect(0, 0, 500, 500), 0xFF123456);
+  m().parent_sp->setScaleX(2);
+  m().parent_sp->setScaleY(2);
+  const int resized = app.platform.decoder->calls;
+  m().preBitmapData();
+  EXPECT_EQ(app.platform.decoder->calls, resized) << "no decode after a resize";
+  EXPECT_EQ(m().base_bitmap->raster()->pixel(990, 990), 0xFF123456u);
+  EXPECT_FALSE(m().base_bd_arr.back().decoded);
 }
 
 TEST_F(History, BakeBeyondTheSizeLimitsDoesNothing) {

@@ -6,6 +6,8 @@
 #include "app/harness/AppHarness.h"
 #include "app/tools/ReadWrite.h"
 #include "stage/display/Container.h"
+#include "stage/display/Picture.h"
+#include "stage/raster/Raster.h"
 
 namespace {
 
@@ -115,3 +117,23 @@ TEST(StartScreen, RateButtonPromotesOnlyWhenDue) {
 }
 
 }  // namespace
+
+TEST(StartScreen, APickedPictureAsksForItsPaintAtOnce) {
+  // No frame tick runs here: the repaint is asked for by the picture's arrival itself.
+  AppHarness app;
+  int asked = 0;
+  app.stage.setRepaintRequest([&] { ++asked; });
+  app.platform.decoder->picture = QImage();
+  app.platform.cameraRoll->browseResult = platform::fake::FakePlatform::pickedPicture(AppHarness::picture(1500, 2000));
+  // The tap by hand: its frame tick (while the finger is down) comes before the pick.
+  const QPointF at = app.centreOf(app.find(QStringLiteral("start_sp/cameraRoll_btn")));
+  app.press(at.x(), at.y());
+  app.advance(50);
+  asked = 0;
+  app.release(at.x(), at.y());
+  app.settle();
+  ASSERT_NE(app.main->parent_sp, nullptr);
+  EXPECT_GE(asked, 1);
+  EXPECT_EQ(app.main->base_bitmap->raster()->width(), 720);
+  EXPECT_EQ(app.main->base_bitmap->raster()->height(), 960);
+}

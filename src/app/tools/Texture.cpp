@@ -165,6 +165,8 @@ void Texture::loadImage() {
   owner.removeScreen = [this] { removeScreen(); };
   owner.preventExit = [this] { preventExit(); };
   owner.loader_error = [](const QString&) {};  // a failed pick leaves everything as it is
+  // The tile is the photo's top-left corner at its own size: only that much is decoded.
+  owner.request.part = QRect(0, 0, PatternTiles::kSide, PatternTiles::kSide);
   loaderClass = std::make_unique<LoaderClass>(*mc->services.platform, std::move(owner));
   loaderClass->cameraRoll();
 }

@@ -12,6 +12,10 @@ class FakeFileBrowser : public FileBrowser {
  public:
   struct State {
     PickedFile result{PickStatus::Cancelled, {}, {}, {}};
+    // When set, this file is "chosen" and read the way the desktop picker reads it (off
+    // the application's thread, refusing what is no regular file); `result` is unused.
+    QString chosenPath;
+    int delivered = 0;  // results handed back so far
     QList<QList<FileFilter>> calls;
   };
 

@@ -13,19 +13,25 @@ class FakeImageDecoder : public ImageDecoder {
  public:
   struct State {
     bool fail = false;
-    QImage picture;  // when set, every decode gives this picture
+    QImage picture;  // when set, every decode gives this picture (brought to the request)
     int calls = 0;
+    QList<DecodeRequest> requests;  // what each decode, adopt or decodeAgain asked for
   };
 
   explicit FakeImageDecoder(std::shared_ptr<State> state = std::make_shared<State>());
 
-  void decode(const QByteArray& bytes, Decoded done) override;
-  void decodeFile(const QString& path, Decoded done) override;
-  void adopt(const QImage& image, Decoded done) override;
+  using ImageDecoder::adopt;
+  using ImageDecoder::decode;
+  using ImageDecoder::decodeFile;
+  void decode(const QByteArray& bytes, const DecodeRequest& request, Decoded done) override;
+  void decodeFile(const QString& path, const DecodeRequest& request, Decoded done) override;
+  void adopt(const QImage& image, const DecodeRequest& request, Decoded done) override;
+  DecodeResult decodeAgain(const PictureSource& source, const DecodeRequest& request) override;
 
   State& state() { return *state_; }
 
  private:
+  DecodeResult scripted(const DecodeRequest& request, const std::function<DecodeResult()>& real);
   void deliver(DecodeResult result, Decoded done);
   std::shared_ptr<State> state_;
   Later later_;
