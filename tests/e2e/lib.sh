@@ -147,3 +147,22 @@ e2e_near() {
   local IFS=,; read -r r1 g1 b1 <<<"$1"; read -r r2 g2 b2 <<<"$2"; local t=${3:-24}
   (( ${r1#-} - r2 <= t && r2 - r1 <= t && g1 - g2 <= t && g2 - g1 <= t && b1 - b2 <= t && b2 - b1 <= t ))
 }
+
+# Puts the given tool numbers ("1,25") in the lane file before the app starts.
+e2e_set_lane() {
+  mkdir -p "$XDG_DATA_HOME/photodeco"
+  printf '%s' "$1" >"$XDG_DATA_HOME/photodeco/2018_5_29.txt"
+}
+
+# Waits for the first picture saved under ~/Pictures and prints its path.
+e2e_saved_picture() {
+  local saved=""
+  for _ in $(seq 1 50); do
+    saved=$(find "$HOME/Pictures" -name '*.png' 2>/dev/null | head -1)
+    [ -n "$saved" ] && break
+    sleep 0.1
+  done
+  [ -n "$saved" ] || e2e_fail "saving wrote no picture"
+  sleep 0.5
+  echo "$saved"
+}

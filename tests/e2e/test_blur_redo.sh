@@ -5,8 +5,7 @@ source "$(dirname "$0")/lib.sh"
 
 e2e_start_x
 e2e_home
-mkdir -p "$XDG_DATA_HOME/photodeco"
-printf '8,51' >"$XDG_DATA_HOME/photodeco/2018_5_29.txt"
+e2e_set_lane '8,51'
 pic="$E2E_TMP/picture.png"
 convert -size 300x800 xc:'#e02020' -size 300x800 xc:'#2040e0' +append "$pic"
 

@@ -7,8 +7,7 @@ source "$(dirname "$0")/lib.sh"
 
 e2e_start_x
 e2e_home
-mkdir -p "$XDG_DATA_HOME/photodeco"
-printf '2,35' >"$XDG_DATA_HOME/photodeco/2018_5_29.txt"
+e2e_set_lane '2,35'
 pic="$E2E_TMP/picture.png"
 convert -size 300x800 xc:'#e02020' -size 300x800 xc:'#2040e0' +append "$pic"
 
@@ -22,14 +21,7 @@ e2e_drag 365 280 365 625   # the top handle 345 down, past it
 e2e_shot "$E2E_TMP/frame.png"
 e2e_tap 653 1087 1.0       # "OK"
 e2e_tap 40 1000 1.0        # save (slot 0)
-saved=""
-for _ in $(seq 1 50); do
-  saved=$(find "$HOME/Pictures" -name '*.png' 2>/dev/null | head -1)
-  [ -n "$saved" ] && break
-  sleep 0.1
-done
-[ -n "$saved" ] || e2e_fail "saving wrote no picture"
-sleep 0.5
+saved=$(e2e_saved_picture)
 size=$(identify -format '%w %h' "$saved")
 e2e_close_app
 # (the window is not 720 wide: a drag lands within a pixel or two of its design point)

@@ -6,8 +6,7 @@ source "$(dirname "$0")/lib.sh"
 
 e2e_start_x
 e2e_home
-mkdir -p "$XDG_DATA_HOME/photodeco"
-printf '1' >"$XDG_DATA_HOME/photodeco/2018_5_29.txt"
+e2e_set_lane '1'
 pic="$E2E_TMP/picture.png"
 convert -size 300x400 xc:'#e02020' -size 300x400 xc:'#2040e0' +append "$pic"
 

@@ -73,19 +73,8 @@ e2e_tap 60 60 1.0
 # The main road from the start screen: the camera roll's file dialog, the picture, a text
 # typed, set in an npm font (architxt, Architects Daughter) on the font tab, pasted, saved.
 road() {
-  local out=$1 dialog="" saved=""
-  e2e_tap 200 480 1.5
-  for _ in $(seq 1 50); do
-    dialog=$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | grep -v "^$E2E_WIN\$" | head -1 || true)
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || e2e_fail "the file dialog did not open"
-  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-  sleep 0.5
-  xdotool type --delay 20 "$pic"
-  xdotool key Return
-  sleep 2
+  local out=$1 saved
+  e2e_open_picture "$pic"
   e2e_tap 600 1010 1.0
   e2e_tap 100 1080 1.0
   xdotool type --delay 40 "Hello 世界"
@@ -97,13 +86,7 @@ road() {
   e2e_tap 170 940 1.0
   e2e_tap 450 1175 1.0
   e2e_tap 280 1010 1.0
-  for _ in $(seq 1 50); do
-    saved=$(find "$HOME/Pictures" -name '*.png' 2>/dev/null | head -1)
-    [ -n "$saved" ] && break
-    sleep 0.1
-  done
-  [ -n "$saved" ] || e2e_fail "saving wrote no picture"
-  sleep 0.5
+  saved=$(e2e_saved_picture)
   mv "$saved" "$out-saved.png"
 }
 

@@ -53,14 +53,7 @@ awk -v x="$tx" -v y="$ty" -v w="$tw" -v h="$th" \
 # "paste" on the base tab burns it in and closes the panel; then save (lane slot 3).
 e2e_tap 450 1175 1.0
 e2e_tap 280 1010 1.0
-saved=""
-for _ in $(seq 1 50); do
-  saved=$(find "$HOME/Pictures" -name '*.png' 2>/dev/null | head -1)
-  [ -n "$saved" ] && break
-  sleep 0.1
-done
-[ -n "$saved" ] || e2e_fail "saving wrote no picture"
-sleep 0.5
+saved=$(e2e_saved_picture)
 read -r pw ph <<<"$(identify -format '%w %h' "$saved")"
 read -r qw qh qx qy <<<"$(e2e_dark_box "$saved")"
 # The picture spans the design's x 0..720 and y -5..955: the saved letters in design units.

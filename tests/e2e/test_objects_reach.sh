@@ -11,8 +11,7 @@ e2e_home
 
 # The lane: back to the first picture, paste, delete, the round and the rectangular balloon,
 # the drawing pen.
-mkdir -p "$XDG_DATA_HOME/photodeco"
-printf '1,3,14,34,36,39' >"$XDG_DATA_HOME/photodeco/2018_5_29.txt"
+e2e_set_lane '1,3,14,34,36,39'
 
 pic="$E2E_TMP/picture.png"
 convert -size 300x800 xc:'#e02020' -size 300x800 xc:'#2040e0' +append "$pic"
