@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QWindow>
 
 namespace platform {
 
@@ -59,6 +60,14 @@ void DesktopFileBrowser::browse(const QList<FileFilter>& filters, Picked done) {
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   if (!names.isEmpty()) dialog->setNameFilters(names);
   dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+  QWindow* owner = owner_ ? owner_->data() : nullptr;
+  if (owner) {
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->winId();  // makes the dialog's window, so that it can name its owner
+    if (QWindow* own = dialog->windowHandle()) own->setTransientParent(owner);
+  } else {
+    dialog->setWindowModality(Qt::ApplicationModal);
+  }
   dialog_ = dialog;
   auto finish = std::make_shared<Picked>(std::move(done));
   QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [this, finish](const QString& path) {

@@ -8,6 +8,10 @@
 #include "platform/RatingDialog.h"
 #include "stage/Clock.h"
 
+#include <QPointer>
+#include <QWindow>
+#include <memory>
+
 namespace stage {
 class Stage;
 }
@@ -48,6 +52,8 @@ class DesktopPlatform : public Platform {
   // dialog appears.
   void setToast(std::shared_ptr<Toast> toast);
   void setRatingDialog(std::shared_ptr<RatingDialog> dialog);
+  // The window the platform's desktop dialogs are modal to.
+  void setDialogOwner(QWindow* window);
 
  private:
   RatingCounter::Now localTime() const;
@@ -60,6 +66,8 @@ class DesktopPlatform : public Platform {
   // Shared with the prompts made, which may outlive a change of dialog.
   std::shared_ptr<std::shared_ptr<RatingDialog>> ratingDialog_ = std::make_shared<std::shared_ptr<RatingDialog>>();
   std::shared_ptr<RatingCounter> ratingCounter_;
+  // Shared with the file browsers made, which may outlive a change of owner.
+  std::shared_ptr<QPointer<QWindow>> dialogOwner_ = std::make_shared<QPointer<QWindow>>();
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/LabelNode.h"
 #include "stage/Stage.h"
+#include "stage/input/Event.h"
 #include "stage/display/Container.h"
 
 namespace platform {
@@ -46,6 +47,7 @@ LabelStyle buttonStyle(bool primary) {
 StageRatingDialog::StageRatingDialog(stage::Stage& stage) : stage_(stage) {}
 
 StageRatingDialog::~StageRatingDialog() {
+  if (backKey_) stage_.removeEventListener(backKey_);
   if (stage::Node* root = root_.get())
     if (stage::Node* parent = root->parent()) parent->remove(root);
 }
@@ -107,6 +109,11 @@ void StageRatingDialog::present(const RatingSettings& texts, Chosen done) {
   }
   stage::Node* added = stage_.add(std::move(root));
   root_ = added->ref();
+  backKey_ = stage_.addEventListener(stage::EventType::KeyDown, [this](stage::Event& e) {
+    if (e.key != stage::Key::Back || !isShown()) return;
+    e.stopImmediatePropagation();
+    choose(RatingChoice::Later);
+  });
 }
 
 void StageRatingDialog::choose(RatingChoice choice) {
@@ -115,6 +122,8 @@ void StageRatingDialog::choose(RatingChoice choice) {
   if (stage::Node* root = root_.get())
     if (stage::Node* parent = root->parent()) retired_ = parent->remove(root);
   root_ = {};
+  if (backKey_) stage_.removeEventListener(backKey_);
+  backKey_ = 0;
   Chosen done = std::move(done_);
   done_ = {};
   if (done) done(choice);
