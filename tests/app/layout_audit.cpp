@@ -92,6 +92,18 @@ class Screen {
   }
   const std::vector<Entry>& entries() const { return entries_; }
 
+  // The topmost shown node over `below` at p that is not part of it.
+  stage::Node* blockerAt(QPointF p, const stage::Node* below) const {
+    const int from = orderOf(below);
+    for (auto it = entries_.rbegin(); it != entries_.rend() && it->order > from; ++it) {
+      stage::Node* n = it->node;
+      if (related(n, below) || n->numChildren() > 0) continue;
+      if (!n->getBounds(nullptr).contains(p)) continue;
+      if (n->hitTestPoint(p, true)) return n;
+    }
+    return nullptr;
+  }
+
   // The nodes a press can land on, with the points of the screen where they are hit.
   struct Control {
     stage::Node* node;
@@ -190,7 +202,15 @@ QStringList audit(stage::Stage& st, const Options& options) {
       if (t && (t == c.node || c.node->contains(t))) {
         ++live;
       } else if (!t || t->contains(c.node)) {
-        // Something over it that takes no presses hands them to an ancestor: a knob's track.
+        // Something over it that takes no presses keeps them from it and hands them to an
+        // ancestor: a caption laid over it, or a knob's track.
+        // One that lies on the control whole, as a caption on its plate, is part of its look.
+        stage::Node* b = screen.blockerAt(p, c.node);
+        if (b && !coversScreen(b) &&
+            !c.node->getBounds(nullptr).adjusted(-2, -2, 2, 2).contains(b->getBounds(nullptr))) {
+          over[b] = over[b].united(QRectF(p, QSizeF(0.01, 0.01)));
+          ++count[b];
+        }
       } else if (screen.orderOf(t) > c.order && !coversScreen(t)) {
         over[t] = over[t].united(QRectF(p, QSizeF(0.01, 0.01)));
         ++count[t];

@@ -213,7 +213,8 @@ TEST(LayoutScreens, EveryScreenShowsItsCaptionsWholeAndItsControlsClear) {
     s.app.tap(x, 940);
     s.check(QStringLiteral("text_tab%1").arg(int(x)));
     if (x == 640) {
-      // The background tab shows once the box is on.
+      // The background tab shows once the box is on (the base tab's switch).
+      s.app.tap(170, 940);
       s.app.tap(QStringLiteral("panel_le/tab1_sp/toggle_btn"));
       s.app.tap(x, 940);
       s.check(QStringLiteral("text_tab_background"));
@@ -257,6 +258,17 @@ TEST(LayoutScreens, EveryScreenShowsItsCaptionsWholeAndItsControlsClear) {
       if (!s.m.currentSP || !s.m.focus1_sp || s.m.focus1_sp->parent() != s.m.currentSP) s.makeText(QStringLiteral("Hello"));
     });
   }
+
+  // The gradient fill with points all along its bar: their swatches hang below it.
+  s.makeText(QStringLiteral("Hello"));
+  if (!s.m.toolAt(33)) s.m.toolSelect(33);
+  fixtures::tapTool(s.app, 33);
+  for (double x : {30.0, 150.0, 290.0, 420.0, 525.0}) {
+    s.app.tap(x, 1015);
+    if (s.m.settingClass->cp_bl) s.app.backKey();  // the new point's palette
+  }
+  s.check(QStringLiteral("tool33_points"));
+  s.close();
 
   // The 3D tool's vanishing-point picker.
   s.makeText(QStringLiteral("Hello"));

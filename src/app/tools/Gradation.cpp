@@ -83,9 +83,10 @@ void Gradation::panel() {
   panel_sp->addEventListener(stage::EventType::Release, [this](stage::Event& e) { mouseUp(e); });
   panel_sp->addEventListener(stage::EventType::Leave, [this](stage::Event& e) { mouseUp(e); });
 
-  // The bar's points hang their 70 x 70 swatches below it (panel y 180 to 250, x up to 565):
-  // the message and the controls keep out of that band, the message between the switch and
-  // the right-hand column, the controls in that column.
+  // The bar's points hang their 70 x 70 swatches below it (panel y 180 to 250, from a point's
+  // x to 70 right of it, so up to x 600): the message and the controls keep out of that band,
+  // the message between the switch and the right-hand column, the controls in that column,
+  // right of x 600 where it meets the band and above the slider's knob (panel y 300) below it.
   b_txt = panel_sp->add(label(QStringLiteral("b_txt"), QRectF(296, 8, 266, 76), 20, 0xEE0000,
                               QStringLiteral("バーをタップすると、ポイントが出る")));
   if (!usable()) {
@@ -100,18 +101,18 @@ void Gradation::panel() {
   alpha_btn = addButton(*panel_sp, QStringLiteral("alpha_btn"), QStringLiteral("transparent"), 17,
                         QRectF(574, 80, 134, 42));
   angle_btn = addButton(*panel_sp, QStringLiteral("angle_btn"), QStringLiteral("angle"), 24, QRectF(574, 130, 134, 42));
-  scale_btn = addButton(*panel_sp, QStringLiteral("scale_btn"), QStringLiteral("½"), 28, QRectF(574, 180, 63, 42));
-  scale1_btn = addButton(*panel_sp, QStringLiteral("scale1_btn"), QStringLiteral("x２"), 28, QRectF(645, 180, 63, 42));
+  scale_btn = addButton(*panel_sp, QStringLiteral("scale_btn"), QStringLiteral("½"), 24, QRectF(606, 180, 49, 42));
+  scale1_btn = addButton(*panel_sp, QStringLiteral("scale1_btn"), QStringLiteral("x２"), 24, QRectF(659, 180, 49, 42));
 
   auto toggle = std::make_unique<ToggleI>(QStringLiteral("toggle_btn"), QStringLiteral("circle   line"));
   toggle->setPosition(110, 10);
   toggle_btn = panel_sp->add(std::move(toggle));
   toggle_btn->gotoAndStop(1);
 
-  color_txt = panel_sp->add(label(QStringLiteral("color_txt"), QRectF(572, 238, 74, 32), 24, 0x333333,
+  color_txt = panel_sp->add(label(QStringLiteral("color_txt"), QRectF(566, 258, 80, 32), 22, 0x333333,
                                   QStringLiteral("color")));
   if (Setting* s = mc->settingClass.get()) {
-    s->addColorPicker(*panel_sp, 654, 232);
+    s->addColorPicker(*panel_sp, 652, 250);
     if (stage::SwatchPicker* cp = s->cp1) {
       pickId_ = cp->addEventListener(stage::EventType::Change, [this](stage::Event& e) {
         e.stopImmediatePropagation();
