@@ -406,3 +406,35 @@ TEST(LayoutScreens, DrawerIconsStayInTheLivePartOfTheirRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text pressed and dragged after it was made keeps the frame the text tool drew round
+// its letters: the frame does not jump, and it stays within the text's box.
+TEST(LayoutScreens, ADraggedTextKeepsItsFrameInsideItsBox) {
+  Screens s;
+  s.picture();
+  s.makeText(QStringLiteral("Hello there"));
+  stage::Node* text = s.m.currentSP;
+  ASSERT_NE(text, nullptr);
+  // The box on, so that it shows.
+  fixtures::tapTool(s.app, 16);
+  s.app.tap(QStringLiteral("panel_le/tab1_sp/toggle_btn"));
+  s.m.tool16->remove1();
+  const QRectF made = s.m.focus1_sp->localBounds();
+  const QRectF box = text->graphics().bounds();
+  const QPointF at = text->localToGlobal(made.center());
+  s.app.press(at.x(), at.y());
+  s.app.move(at.x() + 40, at.y() + 60);
+  s.app.release(at.x() + 40, at.y() + 60);
+  ASSERT_EQ(s.m.focus1_sp->parent(), text);
+  const QRectF dragged = s.m.focus1_sp->localBounds();
+  EXPECT_EQ(dragged, made);
+  EXPECT_TRUE(box.adjusted(-2, -2, 2, 2).contains(dragged))
+      << "box (" << box.left() << ", " << box.top() << " .. " << box.right() << ", " << box.bottom() << "), frame ("
+      << dragged.left() << ", " << dragged.top() << " .. " << dragged.right() << ", " << dragged.bottom() << ")";
+  s.check(QStringLiteral("text_dragged"));
+  for (const QString& f : s.faults) ADD_FAILURE() << f.toStdString();
+}
+
+}  // namespace
