@@ -30,6 +30,13 @@ const std::set<QString> kEnding = {
     QStringLiteral("undo_btn"),     QStringLiteral("redo_btn"),     QStringLiteral("apply_btn"),
     QStringLiteral("cancel_btn"),   QStringLiteral("btn")};
 
+stage::Node* findNamed(stage::Node* n, const QString& name) {
+  if (n->name() == name) return n;
+  for (const auto& c : n->children())
+    if (stage::Node* found = findNamed(c.get(), name)) return found;
+  return nullptr;
+}
+
 // The tools that open a panel, the text tool aside.
 const int kPanelTools[] = {8, 17, 20, 22, 24, 25, 26, 27, 28, 30, 32, 33, 34, 35, 36, 38, 39, 50, 51};
 
@@ -282,10 +289,35 @@ TEST(LayoutScreens, EveryScreenShowsItsCaptionsWholeAndItsControlsClear) {
   // The resize panel with its field cleared.
   if (!s.m.toolAt(38)) s.m.toolSelect(38);
   fixtures::tapTool(s.app, 38);
-  if (auto* f = dynamic_cast<stage::TextField*>(s.app.input.textFocus().client())) {
-    f->setText(QString());
+  {
+    auto* f = dynamic_cast<stage::TextField*>(findNamed(&s.m, QStringLiteral("x_txt")));
+    ASSERT_NE(f, nullptr);
+    s.press(f);
+    ASSERT_EQ(s.app.input.textFocus().client(), f);
+    f->setSelection(0, f->length());
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    f->keyPress(erase);
+    ASSERT_TRUE(f->text().isEmpty());
     s.check(QStringLiteral("tool38_cleared"));
   }
+  s.close();
+
+  // The 3D tool's view-angle scale: "0°", "90°" and "180°" over the slider's left end, middle
+  // and right end.
+  s.makeText(QStringLiteral("Hello"));
+  if (!s.m.toolAt(30)) s.m.toolSelect(30);
+  fixtures::tapTool(s.app, 30);
+  if (stage::Node* panel = s.topPanel()) {
+    if (stage::Node* choice = findNamed(panel, QStringLiteral("fieldOfView"))) s.press(choice);
+    const std::pair<const char*, double> ends[] = {{"scale_left", 200}, {"scale_middle", 425}, {"scale_right", 650}};
+    for (const auto& [name, x] : ends) {
+      stage::Node* caption = findNamed(panel, QString::fromLatin1(name));
+      ASSERT_NE(caption, nullptr) << name;
+      const QRectF ink = layoutaudit::inkOf(*caption);
+      EXPECT_NEAR(ink.center().x(), x, 6) << name << " stands over x " << ink.center().x();
+    }
+  }
+  s.close();
 
   EXPECT_GT(s.checked, 60);
   for (const QString& f : s.faults) ADD_FAILURE() << f.toStdString();
