@@ -62,11 +62,8 @@ void DesktopFileBrowser::browse(const QList<FileFilter>& filters, Picked done) {
   dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
   QWindow* owner = owner_ ? owner_->data() : nullptr;
   if (owner) {
-    dialog->setWindowModality(Qt::WindowModal);
     dialog->winId();  // makes the dialog's window, so that it can name its owner
     if (QWindow* own = dialog->windowHandle()) own->setTransientParent(owner);
-  } else {
-    dialog->setWindowModality(Qt::ApplicationModal);
   }
   dialog_ = dialog;
   auto finish = std::make_shared<Picked>(std::move(done));
@@ -78,7 +75,12 @@ void DesktopFileBrowser::browse(const QList<FileFilter>& filters, Picked done) {
     dialog_.clear();
     later_.post([finish] { (*finish)({PickStatus::Cancelled, {}, {}, {}}); });
   });
-  dialog->open();
+  if (owner) {
+    dialog->open();  // window-modal: its owner takes no input while it is up
+  } else {
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+  }
 }
 
 }  // namespace platform

@@ -112,6 +112,7 @@ void StageRatingDialog::present(const RatingSettings& texts, Chosen done) {
   backKey_ = stage_.addEventListener(stage::EventType::KeyDown, [this](stage::Event& e) {
     if (e.key != stage::Key::Back || !isShown()) return;
     e.stopImmediatePropagation();
+    e.preventDefault();
     choose(RatingChoice::Later);
   });
 }
