@@ -197,7 +197,8 @@ void Main::touchBegin(stage::Event& e) {
       // The frame the text tool drew round the letters when it made or restyled the text,
       // so that pressing or dragging a text never moves its frame against its box. The
       // field's own frame would take in its 20-px right margin and none of the box's padding.
-      auto* letters = dynamic_cast<stage::TextField*>(field);
+      // A filled text (child 0 its plain copy) is framed round the copy.
+      auto* letters = field->name() == QLatin1String("text") ? dynamic_cast<stage::TextField*>(field) : nullptr;
       const double pad = Setting1::bg_num;
       putFrame(*this, *obj,
                letters ? QRectF(0, -pad / 2, letters->textWidth() + pad, letters->textHeight() + pad)
