@@ -392,6 +392,18 @@ TEST(LayoutScreens, EveryStatusMessageShowsWholeWithItsGaps) {
     EXPECT_TRUE(line.adjusted(1, 1, -1, -1).contains(ink))
         << text.toStdString() << ": ink (" << ink.left() << ", " << ink.top() << " .. " << ink.right() << ", "
         << ink.bottom() << ")";
+    // At device scales other than 1 the glyphs keep off the line's ends as well.
+    for (double scale : {1.35, 2.0}) {
+      const QImage big = app.stage.renderToImage(scale);
+      const int w = int(720 * scale), h = int(60 * scale), edge = int(3 * scale);
+      int reds = 0;
+      for (int y = 1; y < h - 1; ++y)
+        for (int x : {edge, edge + 1, w - edge - 2, w - edge - 1}) {
+          const QRgb c = big.pixel(x, y);
+          reds += qRed(c) > 200 && qGreen(c) < 120 ? 1 : 0;
+        }
+      EXPECT_EQ(reds, 0) << text.toStdString() << " touches the line's ends at scale " << scale;
+    }
     const stage::TextLayout& l = m.a_txt->textLayout();
     const double em = m.a_txt->defaultTextFormat().fontSize;
     for (qsizetype at = text.indexOf(u'\t'); at >= 0; at = text.indexOf(u'\t', at + 1)) {
