@@ -44,10 +44,10 @@ LabelStyle buttonStyle(bool primary) {
 
 }  // namespace
 
-StageRatingDialog::StageRatingDialog(stage::Stage& stage) : stage_(stage) {}
+StageRatingDialog::StageRatingDialog(stage::Stage& stage) : stage_(stage), stageRef_(stage.ref()) {}
 
 StageRatingDialog::~StageRatingDialog() {
-  if (backKey_) stage_.removeEventListener(backKey_);
+  dropBackKey();
   if (stage::Node* root = root_.get())
     if (stage::Node* parent = root->parent()) parent->remove(root);
 }
@@ -117,14 +117,19 @@ void StageRatingDialog::present(const RatingSettings& texts, Chosen done) {
   });
 }
 
+void StageRatingDialog::dropBackKey() {
+  // The dialog may outlive the stage it was drawn on.
+  if (stage::Node* st = stageRef_.get(); st && backKey_) st->removeEventListener(backKey_);
+  backKey_ = 0;
+}
+
 void StageRatingDialog::choose(RatingChoice choice) {
   // The dialog leaves the stage now but is destroyed only later: this runs inside one of
   // its own buttons' listeners.
   if (stage::Node* root = root_.get())
     if (stage::Node* parent = root->parent()) retired_ = parent->remove(root);
   root_ = {};
-  if (backKey_) stage_.removeEventListener(backKey_);
-  backKey_ = 0;
+  dropBackKey();
   Chosen done = std::move(done_);
   done_ = {};
   if (done) done(choice);

@@ -29,8 +29,10 @@ class StageRatingDialog : public RatingDialog {
 
  private:
   void choose(RatingChoice choice);
+  void dropBackKey();
 
   stage::Stage& stage_;
+  stage::NodeRef stageRef_;
   stage::NodeRef root_;
   std::unique_ptr<stage::Node> retired_;
   Chosen done_;
