@@ -17,6 +17,7 @@ namespace {
 
 constexpr double kW = 720, kH = 1280;
 constexpr int kStep = 4;  // sampling pitch of a control's area, design px
+constexpr double kLargestControl = 720 * 200;  // design px²
 
 struct Entry {
   stage::Node* node = nullptr;
@@ -116,7 +117,8 @@ class Screen {
       stage::Node* n = e.node;
       if (!e.reachable || !n->interactive() || n->asStage() || n->parent() == &stage_) continue;
       const QRectF b = n->getBounds(nullptr).intersected(QRectF(0, 0, kW, kH));
-      if (b.isEmpty() || coversScreen(n)) continue;
+      // Sheets and pages are what controls lie on, not controls a finger aims at.
+      if (b.isEmpty() || coversScreen(n) || b.width() * b.height() > kLargestControl) continue;
       Control c{n, e.order, {}};
       for (double y = std::floor(b.top()) + kStep / 2.0; y < b.bottom(); y += kStep)
         for (double x = std::floor(b.left()) + kStep / 2.0; x < b.right(); x += kStep)
