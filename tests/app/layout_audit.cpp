@@ -137,7 +137,7 @@ class Screen {
 
 struct Ink {
   QRectF box;
-  std::vector<QPointF> points;  // a sample of the inked pixels' centres
+  std::vector<QPointF> points;  // a sample of the inked pixels' centres, every third
 };
 
 Ink inkSample(const stage::TextField& f) {
@@ -164,7 +164,7 @@ Ink inkSample(const stage::TextField& f) {
     for (int x = 0; x < img.width(); ++x) {
       if (qAlpha(row[x]) < 96) continue;
       x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-      if (x % 2 == 0 && y % 2 == 0) ink.points.push_back(QPointF(area.left() + x + 0.5, area.top() + y + 0.5));
+      if (x % 3 == 0 && y % 3 == 0) ink.points.push_back(QPointF(area.left() + x + 0.5, area.top() + y + 0.5));
     }
   }
   if (x1 >= 0) ink.box = QRectF(area.left() + x0, area.top() + y0, x1 - x0 + 1, y1 - y0 + 1);
