@@ -37,6 +37,14 @@ stage::Node* findNamed(stage::Node* n, const QString& name) {
   return nullptr;
 }
 
+// Under the sanitizers, which make every look many times slower, each panel is looked at
+// with its first few choices only; the plain build looks at them all.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kChoicesPerPanel = 3;
+#else
+constexpr int kChoicesPerPanel = 1000;
+#endif
+
 // The tools that open a panel, the text tool aside.
 const int kPanelTools[] = {8, 17, 20, 22, 24, 25, 26, 27, 28, 30, 32, 33, 34, 35, 36, 38, 39, 50, 51};
 
@@ -161,6 +169,7 @@ struct Screens {
     for (const stage::NodeRef& ref : choicesOf(panel)) {
       stage::Node* c = ref.get();
       if (!c || !c->stage()) continue;
+      if (k >= kChoicesPerPanel) break;
       const QString name = c->name();
       if (!press(c)) continue;
       check(base + QStringLiteral("_") + QString::number(++k) + QStringLiteral("_") + name);
