@@ -247,21 +247,47 @@ void Main::removeScreen() {
 
 namespace {
 
+constexpr double kSmallestStatusSize = 12;
+
+// The status line's tab stops lie one em apart, so they shrink with the text. A tab goes to
+// the first stop at least a quarter em past the text before it: the parts of a readout then
+// keep a gap between them, however their numbers fall against the stops.
+std::vector<double> tabStopsFor(stage::TextField& line, const QString& text, stage::TextFormat f) {
+  const double em = f.fontSize, minGap = em / 4;
+  f.tabStops.clear();
+  for (qsizetype at = text.indexOf(u'\t'); at >= 0; at = text.indexOf(u'\t', at + 1)) {
+    // Lay out with the stops found so far and none further, then place this tab's stop.
+    line.setDefaultTextFormat(f);
+    line.setText(text);
+    const stage::TextLayout& l = line.textLayout();
+    const qsizetype lineStart = text.lastIndexOf(u'\n', at) + 1;
+    const double from = l.caretRect(static_cast<int>(at)).x() - l.caretRect(static_cast<int>(lineStart)).x();
+    const double stop = std::ceil((from + minGap) / em) * em;
+    if (f.tabStops.empty() || stop > f.tabStops.back()) f.tabStops.push_back(stop);
+  }
+  // Further stops, one em apart, for tabs past the last one placed.
+  const double last = f.tabStops.empty() ? 0 : f.tabStops.back();
+  for (double x = last + em; x <= 2 * 720; x += em) f.tabStops.push_back(x);
+  return f.tabStops;
+}
+
 // Writes a message into the status line at its own size, or smaller when that is what it
-// takes for the whole message to show on the line.
+// takes for the whole message to show on the line; tabs keep their gaps at every size.
 void showOnStatusLine(stage::TextField& line, const QString& text, std::uint32_t color, double size) {
   stage::TextFormat f = line.defaultTextFormat();
   f.color = color;
-  f.fontSize = size;
-  line.setDefaultTextFormat(f);
-  line.setText(text);
   const double room = line.width() - 2 * stage::TextField::kGutter - 2;
   const double tall = line.height() - 2 * stage::TextField::kGutter;
-  const double w = line.textWidth(), h = line.textHeight();
-  if ((w <= room && h <= tall) || w <= 0 || h <= 0) return;
-  f.fontSize = std::max(12.0, std::floor(size * std::min(room / w, tall / h) * 2) / 2);
-  line.setDefaultTextFormat(f);
-  line.setText(text);
+  double s = size;
+  for (int round = 0; round < 8; ++round) {
+    f.fontSize = s;
+    f.tabStops = tabStopsFor(line, text, f);
+    line.setDefaultTextFormat(f);
+    line.setText(text);
+    const double w = line.textWidth(), h = line.textHeight();
+    if ((w <= room && h <= tall) || w <= 0 || h <= 0 || s <= kSmallestStatusSize) return;
+    s = std::max(kSmallestStatusSize, std::min(s - 0.5, std::floor(s * std::min(room / w, tall / h) * 2) / 2));
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QWindow>
 
 #include <thread>
 
@@ -63,6 +64,11 @@ void DesktopFileBrowser::browse(const QList<FileFilter>& filters, Picked done) {
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   if (!names.isEmpty()) dialog->setNameFilters(names);
   dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+  QWindow* owner = owner_ ? owner_->data() : nullptr;
+  if (owner) {
+    dialog->winId();  // makes the dialog's window, so that it can name its owner
+    if (QWindow* own = dialog->windowHandle()) own->setTransientParent(owner);
+  }
   dialog_ = dialog;
   auto finish = std::make_shared<Picked>(std::move(done));
   QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [this, finish](const QString& path) {
@@ -73,7 +79,12 @@ void DesktopFileBrowser::browse(const QList<FileFilter>& filters, Picked done) {
     dialog_.clear();
     later_.post([finish] { (*finish)({PickStatus::Cancelled, {}, {}, {}}); });
   });
-  dialog->open();
+  if (owner) {
+    dialog->open();  // window-modal: its owner takes no input while it is up
+  } else {
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+  }
 }
 
 }  // namespace platform

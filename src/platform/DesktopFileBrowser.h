@@ -5,14 +5,19 @@
 #include "platform/Later.h"
 
 #include <QPointer>
+#include <memory>
 
 class QFileDialog;
+class QWindow;
 
 namespace platform {
 
 class DesktopFileBrowser : public FileBrowser {
  public:
   DesktopFileBrowser() = default;
+  // The dialog is modal to the window `owner` points to when it opens (to every window of
+  // the application while it points to none), so nothing behind it takes input meanwhile.
+  explicit DesktopFileBrowser(std::shared_ptr<QPointer<QWindow>> owner) : owner_(std::move(owner)) {}
   ~DesktopFileBrowser() override;
 
   void browse(const QList<FileFilter>& filters, Picked done) override;
@@ -32,6 +37,7 @@ class DesktopFileBrowser : public FileBrowser {
  private:
   void closeDialog();
 
+  std::shared_ptr<QPointer<QWindow>> owner_;
   QPointer<QFileDialog> dialog_;
   Later later_;
 };

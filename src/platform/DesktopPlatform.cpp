@@ -65,7 +65,11 @@ std::unique_ptr<CameraRoll> DesktopPlatform::makeCameraRoll() {
   return std::make_unique<DesktopCameraRoll>(options_.picturesFolder, localTime(), worker_);
 }
 
-std::unique_ptr<FileBrowser> DesktopPlatform::makeFileBrowser() { return std::make_unique<DesktopFileBrowser>(); }
+std::unique_ptr<FileBrowser> DesktopPlatform::makeFileBrowser() {
+  return std::make_unique<DesktopFileBrowser>(dialogOwner_);
+}
+
+void DesktopPlatform::setDialogOwner(QWindow* window) { *dialogOwner_ = window; }
 
 std::unique_ptr<Camera> DesktopPlatform::makeCamera() { return std::make_unique<DesktopCamera>(); }
 

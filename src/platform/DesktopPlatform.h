@@ -8,6 +8,10 @@
 #include "platform/RatingDialog.h"
 #include "stage/Clock.h"
 
+#include <QPointer>
+#include <QWindow>
+#include <memory>
+
 namespace stage {
 class Stage;
 }
@@ -50,6 +54,8 @@ class DesktopPlatform : public Platform {
   // dialog appears.
   void setToast(std::shared_ptr<Toast> toast);
   void setRatingDialog(std::shared_ptr<RatingDialog> dialog);
+  // The window the platform's desktop dialogs are modal to.
+  void setDialogOwner(QWindow* window);
 
  private:
   RatingCounter::Now localTime() const;
@@ -65,6 +71,8 @@ class DesktopPlatform : public Platform {
   // Saves and shares encode and write here; the last of them finishes before the platform
   // is gone, which main() leaves until after the event loop.
   std::shared_ptr<WorkQueue> worker_;
+  // Shared with the file browsers made, which may outlive a change of owner.
+  std::shared_ptr<QPointer<QWindow>> dialogOwner_ = std::make_shared<QPointer<QWindow>>();
 };
 
 }  // namespace platform

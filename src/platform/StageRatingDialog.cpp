@@ -2,6 +2,7 @@
 
 #include "platform/LabelNode.h"
 #include "stage/Stage.h"
+#include "stage/input/Event.h"
 #include "stage/display/Container.h"
 
 namespace platform {
@@ -43,9 +44,10 @@ LabelStyle buttonStyle(bool primary) {
 
 }  // namespace
 
-StageRatingDialog::StageRatingDialog(stage::Stage& stage) : stage_(stage) {}
+StageRatingDialog::StageRatingDialog(stage::Stage& stage) : stage_(stage), stageRef_(stage.ref()) {}
 
 StageRatingDialog::~StageRatingDialog() {
+  dropBackKey();
   if (stage::Node* root = root_.get())
     if (stage::Node* parent = root->parent()) parent->remove(root);
 }
@@ -107,6 +109,18 @@ void StageRatingDialog::present(const RatingSettings& texts, Chosen done) {
   }
   stage::Node* added = stage_.add(std::move(root));
   root_ = added->ref();
+  backKey_ = stage_.addEventListener(stage::EventType::KeyDown, [this](stage::Event& e) {
+    if (e.key != stage::Key::Back || !isShown()) return;
+    e.stopImmediatePropagation();
+    e.preventDefault();
+    choose(RatingChoice::Later);
+  });
+}
+
+void StageRatingDialog::dropBackKey() {
+  // The dialog may outlive the stage it was drawn on.
+  if (stage::Node* st = stageRef_.get(); st && backKey_) st->removeEventListener(backKey_);
+  backKey_ = 0;
 }
 
 void StageRatingDialog::choose(RatingChoice choice) {
@@ -115,6 +129,7 @@ void StageRatingDialog::choose(RatingChoice choice) {
   if (stage::Node* root = root_.get())
     if (stage::Node* parent = root->parent()) retired_ = parent->remove(root);
   root_ = {};
+  dropBackKey();
   Chosen done = std::move(done_);
   done_ = {};
   if (done) done(choice);

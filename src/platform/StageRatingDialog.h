@@ -1,7 +1,9 @@
 #pragma once
 // The rating question drawn on the stage: a dimmed cover that swallows touches, a panel
-// with the title and the message, and the three buttons side by side.
+// with the title and the message, and the three buttons side by side; the back key answers
+// "later", as the first button does.
 #include "platform/RatingDialog.h"
+#include "stage/display/Node.h"
 #include "stage/display/NodeRef.h"
 
 #include <memory>
@@ -27,11 +29,14 @@ class StageRatingDialog : public RatingDialog {
 
  private:
   void choose(RatingChoice choice);
+  void dropBackKey();
 
   stage::Stage& stage_;
+  stage::NodeRef stageRef_;
   stage::NodeRef root_;
   std::unique_ptr<stage::Node> retired_;
   Chosen done_;
+  stage::ListenerId backKey_ = 0;  // the stage's key listener while shown
 };
 
 }  // namespace platform

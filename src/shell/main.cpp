@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   services.setRatingDialog(std::make_shared<platform::StageRatingDialog>(stage));
   shell::ShellWindow window(stage, input, clock);
   window.setLifecycle(&services.desktopLifecycle());
+  services.setDialogOwner(&window);
   stage.add(std::make_unique<Main>(MainServices{&services, &clock, &input}));
   window.show();
   const int rc = app.exec();

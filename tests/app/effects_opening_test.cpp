@@ -179,7 +179,8 @@ TEST(EffectOpening, WithoutAUsableSelectionTheToolRefusesAndMakesNothing) {
     EXPECT_EQ(t.notice_txt->defaultTextFormat().fontSize, c.size);
     EXPECT_EQ(t.notice_txt->defaultTextFormat().color, 0xEE0000u);
     EXPECT_TRUE(t.notice_txt->defaultTextFormat().bold);
-    EXPECT_EQ(t.notice_txt->width(), 570);
+    // On the panel, clear of its other controls (the screen test looks at the rest).
+    EXPECT_TRUE(QRectF(0, 900, 720, 380).contains(t.notice_txt->getBounds(nullptr)));
     EXPECT_TRUE(e.m.effect_obj[serial(text)].empty());
     EXPECT_TRUE(e.m.effect_bg_obj[serial(text)].empty());
     EXPECT_EQ(t.lettersFilter(), nullptr);

@@ -1,7 +1,10 @@
 #include "TestSupport.h"
 #include "platform/DesktopFileBrowser.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -31,4 +34,39 @@ TEST(DesktopFileBrowser, ReadsThePickedFileOrFails) {
   EXPECT_EQ(ok.bytes, "bytes");
   EXPECT_EQ(ok.path, path);
   EXPECT_EQ(DesktopFileBrowser::readPicked(dir.filePath("gone.png")).status, PickStatus::Failed);
+}
+
+namespace {
+
+QFileDialog* openDialog() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) return d;
+  return nullptr;
+}
+
+}  // namespace
+
+// The dialog is modal to the window it was given, so the screen behind it takes no taps
+// while it is up; without a window it blocks every window of the application.
+TEST(DesktopFileBrowser, TheDialogIsModalToItsWindow) {
+  QWindow window;
+  window.resize(200, 300);
+  auto owner = std::make_shared<QPointer<QWindow>>(&window);
+  {
+    platform::DesktopFileBrowser browser(owner);
+    browser.browse({{QStringLiteral("Pictures"), QStringLiteral("*.png")}}, [](platform::PickedFile) {});
+    QFileDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    ASSERT_NE(dialog->windowHandle(), nullptr);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), &window);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(openDialog(), nullptr) << "the browser closes its dialog when it goes";
+  owner->clear();
+  platform::DesktopFileBrowser browser(owner);
+  browser.browse({{QStringLiteral("Pictures"), QStringLiteral("*.png")}}, [](platform::PickedFile) {});
+  QFileDialog* dialog = openDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
 }

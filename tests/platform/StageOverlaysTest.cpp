@@ -4,6 +4,7 @@
 #include "stage/ClockManual.h"
 #include "stage/Stage.h"
 #include "stage/display/Container.h"
+#include "stage/input/Dispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -99,4 +100,30 @@ TEST(StageRatingDialog, ButtonsReportTheChoiceAndCloseTheDialog) {
     EXPECT_FALSE(dialog.isShown());
     EXPECT_EQ(s.numChildren(), 1);
   }
+}
+
+// The back key answers the question as "Later" does, and is heard no more once it is gone.
+TEST(StageRatingDialog, TheBackKeyClosesItAsLater) {
+  stage::Stage s;
+  stage::Dispatcher input(s);
+  StageRatingDialog dialog(s);
+  RatingSettings texts;
+  texts.title = "Link to the page";
+  texts.remindButton = "Later";
+  texts.cancelButton = "Cancel";
+  texts.rateButton = "Rate";
+  int answers = 0;
+  std::optional<RatingChoice> got;
+  dialog.present(texts, [&](RatingChoice r) {
+    got = r;
+    ++answers;
+  });
+  ASSERT_TRUE(dialog.isShown());
+  EXPECT_TRUE(input.keyDown(stage::Key::Back, 0)) << "the key was taken";
+  EXPECT_EQ(got, RatingChoice::Later);
+  EXPECT_FALSE(dialog.isShown());
+  EXPECT_EQ(s.numChildren(), 0);
+  EXPECT_FALSE(input.keyDown(stage::Key::Back, 10));
+  input.keyDown(stage::Key::Enter, 20);
+  EXPECT_EQ(answers, 1);
 }

@@ -220,3 +220,48 @@ TEST(TextField, LinesDrawOneBelowAnother) {
   EXPECT_EQ(inkOf(img.copy(0, third + 2, img.width(), third - 4), qRgb(0, 0, 0)), 0);
   EXPECT_GT(inkOf(img.copy(0, 2 * third, img.width(), third), qRgb(0, 0, 0)), 100);
 }
+
+// A field that reached its height limit scrolls as typing, Up and Home move the caret, so
+// the caret always shows inside the frame; a click lands on the line shown under it.
+TEST_F(InputField, ATallTextScrollsToKeepTheCaretInView) {
+  TextFormat f;
+  f.fontSize = 40;
+  field.setDefaultTextFormat(f);
+  field.setMultiline(true);
+  field.setFieldWidth(400);
+  field.setAutoSize(AutoSize::Left);
+  field.setMaxFieldHeight(300);
+  const QRectF frame(0, 0, 400, 300);
+  for (int i = 0; i < 30; ++i) {
+    type(QStringLiteral("line"));
+    key(field, Qt::Key_Return);
+  }
+  EXPECT_DOUBLE_EQ(field.fieldHeight(), 300);
+  EXPECT_GT(field.scrollY(), 0);
+  EXPECT_TRUE(frame.contains(field.caretBounds())) << field.caretBounds().y();
+  for (int i = 0; i < 20; ++i) key(field, Qt::Key_Up);
+  EXPECT_TRUE(frame.contains(field.caretBounds())) << field.caretBounds().y();
+  field.setSelection(0, 0);
+  EXPECT_DOUBLE_EQ(field.scrollY(), 0);
+  // Text drawn only inside the frame.
+  EXPECT_GT(inkOf(draw(field), qRgb(0, 0, 0)), 0);
+  // Cleared: no scroll, and the field is one line high again.
+  field.setText(QString());
+  EXPECT_DOUBLE_EQ(field.scrollY(), 0);
+  EXPECT_LT(field.fieldHeight(), 80);
+}
+
+// An empty field's caret is as high as a line of its text and stands where the text will
+// start: at the left, or in the middle of a centred field.
+TEST_F(InputField, AnEmptyFieldShowsALineHighCaretWhereTheTextWillGo) {
+  TextFormat f;
+  f.fontSize = 40;
+  f.align = TextAlign::Center;
+  field.setDefaultTextFormat(f);
+  field.setSize(300, 60);
+  field.setText(QStringLiteral("1234"));
+  const double lineHigh = field.caretBounds().height();
+  field.setText(QString());
+  EXPECT_NEAR(field.caretBounds().height(), lineHigh, 0.5);
+  EXPECT_NEAR(field.caretBounds().center().x(), 150, 4);
+}

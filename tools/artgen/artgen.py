@@ -113,12 +113,16 @@ def drawer():
         body.append('<rect x="%g" y="%g" width="9" height="9" rx="2" fill="%s"/>' % (
             78 + (i % 3) * 12, 142 + (i // 3) * 12, ORANGE if i == 4 else PEACH_DARK))
     body.append('<path d="M622 148 L634 160 L646 148" fill="none" stroke="%s" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>' % PEACH_DARK)
+    # A release in the lowest 20 px of a 100-px row selects nothing, so each tile (y 4 to
+    # 98.5 of its 100-px button, shadow included) is drawn 0.8 large and centred in the
+    # cell's live 80 px: cell y 2 to 77.6.
+    k = 0.8
     for n in range(1, 53):
         x, y = cell(n)
         if n in icons.TOOLS:
             d, b = tool_frame(n, 'd%d' % n)
             defs += d
-            body.append('<g transform="translate(%d,%d)">%s</g>' % (x, y - 5, b))
+            body.append('<g transform="translate(%g,%g) scale(%g)">%s</g>' % (x + 40 * (1 - k), y + 2 - 4 * k, k, b))
     write('Drawer', vb, defs, ''.join(body),
           'the drawer: the sheet of every tool, at the screen origin; the cell of tool n has its top-left at '
           '(80 * ((n - 1) mod 7 + 1), 200 + 100 * floor((n - 1) / 7)); the sheet is the drawer cover\'s '

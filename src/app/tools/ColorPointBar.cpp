@@ -321,14 +321,14 @@ void ColorPointBar::showCaption() {
   t->setBackground(true);
   t->setBackgroundColor(0xCCCCCC);
   stage::TextFormat f;
-  f.fontSize = 26;
+  f.fontSize = 22;
   f.color = 0x333333;
   f.align = stage::TextAlign::Center;
   t->setDefaultTextFormat(f);
   t->setText(variant_.caption);
   // Over the panel's hint in the corner left of the slider, which it names while it is up.
   t->setPosition(6, 1206);
-  t->setSize(176, 54);
+  t->setSize(160, 54);  // left of the knob, which reaches x 170 at the left end of its travel
   g_txt = mc_->add(std::move(t));
   captionRef_ = g_txt->ref();
 }

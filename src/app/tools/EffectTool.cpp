@@ -174,8 +174,12 @@ void EffectTool::refuse() {
   }
   if (!panel_sp) return;
   dropNotice();
-  notice_txt = panel_sp->add(plainText(QStringLiteral("notice_txt"), QRectF(20, 262, 570, 116), profile_.noticeSize,
-                                       0xEE0000, profile_.notice, profile_.noticeFamily, true));
+  // Under the value labels; with the two role buttons in the right-hand column (down to the
+  // panel's y 286) it goes below them, across the panel.
+  const QRectF where = profile_.color == ColorControl::LightAndShadow ? QRectF(20, 290, 690, 88)
+                                                                        : QRectF(20, 262, 570, 116);
+  notice_txt = panel_sp->add(plainText(QStringLiteral("notice_txt"), where, profile_.noticeSize, 0xEE0000,
+                                       profile_.notice, profile_.noticeFamily, true));
   if (profile_.shapeAsText && toggle7_btn) {
     stage::Node* selected = mc->currentSP;
     toggle7_btn->setVisible(selected && !selected->name().contains(QLatin1String("nai")));

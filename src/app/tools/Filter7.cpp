@@ -143,7 +143,8 @@ void Filter7::panel() {
   panel_sp->addEventListener(stage::EventType::Release, [this](stage::Event& e) { mouseUp(e); });
   panel_sp->addEventListener(stage::EventType::Leave, [this](stage::Event& e) { mouseUp(e); });
 
-  b_txt = panel_sp->add(label(QStringLiteral("b_txt"), QRectF(6, 308, 176, 50), 18, 0xEE0000,
+  // Left of the slider's knob, which reaches x 170 at the left end of its travel.
+  b_txt = panel_sp->add(label(QStringLiteral("b_txt"), QRectF(6, 308, 160, 50), 18, 0xEE0000,
                               QStringLiteral("tap the bar, come out point")));
   if (!usable()) {
     b_txt->setText(QStringLiteral("notice ! Choose text"));

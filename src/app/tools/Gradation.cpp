@@ -83,7 +83,11 @@ void Gradation::panel() {
   panel_sp->addEventListener(stage::EventType::Release, [this](stage::Event& e) { mouseUp(e); });
   panel_sp->addEventListener(stage::EventType::Leave, [this](stage::Event& e) { mouseUp(e); });
 
-  b_txt = panel_sp->add(label(QStringLiteral("b_txt"), QRectF(20, 140, 510, 34), 20, 0xEE0000,
+  // The bar's points hang their 70 x 70 swatches below it (panel y 180 to 250, from a point's
+  // x to 70 right of it, so up to x 600): the message and the controls keep out of that band,
+  // the message between the switch and the right-hand column, the controls in that column,
+  // right of x 600 where it meets the band and above the slider's knob (panel y 300) below it.
+  b_txt = panel_sp->add(label(QStringLiteral("b_txt"), QRectF(296, 8, 266, 76), 20, 0xEE0000,
                               QStringLiteral("バーをタップすると、ポイントが出る")));
   if (!usable()) {
     b_txt->setText(QStringLiteral("notice!  Please choose text"));
@@ -93,22 +97,22 @@ void Gradation::panel() {
   text_bl = true;
   bar.make(*panel_sp);
 
-  paste_btn = addButton(*panel_sp, QStringLiteral("paste_btn"), QStringLiteral("paste"), 34, QRectF(566, 8, 140, 68));
+  paste_btn = addButton(*panel_sp, QStringLiteral("paste_btn"), QStringLiteral("paste"), 34, QRectF(574, 8, 134, 64));
   alpha_btn = addButton(*panel_sp, QStringLiteral("alpha_btn"), QStringLiteral("transparent"), 17,
-                        QRectF(560, 92, 146, 50));
-  angle_btn = addButton(*panel_sp, QStringLiteral("angle_btn"), QStringLiteral("angle"), 24, QRectF(20, 196, 130, 60));
-  scale_btn = addButton(*panel_sp, QStringLiteral("scale_btn"), QStringLiteral("½"), 28, QRectF(170, 196, 90, 60));
-  scale1_btn = addButton(*panel_sp, QStringLiteral("scale1_btn"), QStringLiteral("x２"), 28, QRectF(280, 196, 90, 60));
+                        QRectF(574, 80, 134, 42));
+  angle_btn = addButton(*panel_sp, QStringLiteral("angle_btn"), QStringLiteral("angle"), 24, QRectF(574, 130, 134, 42));
+  scale_btn = addButton(*panel_sp, QStringLiteral("scale_btn"), QStringLiteral("½"), 24, QRectF(606, 180, 49, 42));
+  scale1_btn = addButton(*panel_sp, QStringLiteral("scale1_btn"), QStringLiteral("x２"), 24, QRectF(659, 180, 49, 42));
 
   auto toggle = std::make_unique<ToggleI>(QStringLiteral("toggle_btn"), QStringLiteral("circle   line"));
   toggle->setPosition(110, 10);
   toggle_btn = panel_sp->add(std::move(toggle));
   toggle_btn->gotoAndStop(1);
 
-  color_txt = panel_sp->add(label(QStringLiteral("color_txt"), QRectF(400, 206, 120, 40), 24, 0x333333,
+  color_txt = panel_sp->add(label(QStringLiteral("color_txt"), QRectF(566, 258, 80, 32), 22, 0x333333,
                                   QStringLiteral("color")));
   if (Setting* s = mc->settingClass.get()) {
-    s->addColorPicker(*panel_sp, 600, 236);
+    s->addColorPicker(*panel_sp, 652, 250);
     if (stage::SwatchPicker* cp = s->cp1) {
       pickId_ = cp->addEventListener(stage::EventType::Change, [this](stage::Event& e) {
         e.stopImmediatePropagation();

@@ -63,6 +63,11 @@ stage::StyleSheet listSheet(Setting* setting) {
 
 // ---------------------------------------------------------------- the sheet
 
+namespace {
+// The field starts at screen y 280 (the sheet's 60 and its own 220) and ends 20 above the foot.
+constexpr double kFieldMaxHeight = 1280 - 280 - 20;
+}  // namespace
+
 void Letter::createText(const QString& initial) {
   if (!mc || tmp_sp) return;
   auto sheet = std::make_unique<stage::Container>(QStringLiteral("tmp_sp"));
@@ -104,6 +109,9 @@ void Letter::createText(const QString& initial) {
   field->setFieldWidth(680);
   field->setPosition(20, 220);
   field->setAutoSize(stage::AutoSize::Center);
+  // It grows with the text down to the screen's foot; further lines scroll, with the caret
+  // kept in view.
+  field->setMaxFieldHeight(kFieldMaxHeight);
   field->setText(QStringLiteral("  ") + initial);
   field->setSelection(field->length(), field->length());
   tmp_textField = tmp_sp->add(std::move(field));

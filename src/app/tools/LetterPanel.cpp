@@ -182,24 +182,27 @@ void Letter::buildFormatTab() {
   U_myText = label(QStringLiteral("U"), tab2_sp, QRectF(40, 40, 100, 80), QStringLiteral("U_myText"), 40);
   z_myText = label(QStringLiteral("letter spacing"), tab2_sp, QRectF(180, 40, 240, 80), QStringLiteral("z_myText"));
   x_myText = label(QStringLiteral("line spacing"), tab2_sp, QRectF(450, 40, 240, 80), QStringLiteral("x_myText"));
-  color_myText = label(QStringLiteral("color"), tab2_sp, QRectF(40, 170, 200, 80), QStringLiteral("color_myText"));
+  // The second row ends at the tab's y 200 (screen y 1180), clear of a slider's knob, which
+  // reaches up to screen y 1200.
+  color_myText = label(QStringLiteral("color"), tab2_sp, QRectF(40, 130, 200, 70), QStringLiteral("color_myText"));
   alpha_myText =
-      label(QStringLiteral("transparent"), tab2_sp, QRectF(270, 170, 240, 80), QStringLiteral("alpha_myText"));
+      label(QStringLiteral("transparent"), tab2_sp, QRectF(270, 130, 240, 70), QStringLiteral("alpha_myText"));
 }
 
 void Letter::buildBackgroundTab() {
   // The corner control at the left; beside it the frame row and the background row, each
-  // headed by its caption, with buttons wide enough for their words.
+  // headed by its caption, with buttons wide enough for their words. Everything ends at the
+  // tab's y 200 (screen y 1180), clear of a slider's knob, which reaches up to screen y 1200.
   round_myText =
-      label(QStringLiteral("Rounded\ncorners"), tab4_sp, QRectF(20, 40, 140, 220), QStringLiteral("round_myText"), 28);
-  caption(tab4_sp, QStringLiteral("frame :"), QRectF(185, 8, 300, 36), 0x333333, 26, stage::TextAlign::Left);
-  caption(tab4_sp, QStringLiteral("background :"), QRectF(185, 148, 300, 36), 0x333333, 26, stage::TextAlign::Left);
-  o_btn_myText = label(QStringLiteral("thickness"), tab4_sp, QRectF(190, 50, 160, 70), QStringLiteral("o_btn_myText"), 26);
-  f1_myText = label(QStringLiteral("transparent"), tab4_sp, QRectF(365, 50, 180, 70), QStringLiteral("f1_myText"), 26);
-  b1_myText = label(QStringLiteral("color"), tab4_sp, QRectF(560, 50, 140, 70), QStringLiteral("b1_myText"), 26);
-  size_big_myText = label(QStringLiteral("size"), tab4_sp, QRectF(190, 190, 160, 70), QStringLiteral("size_big_myText"), 26);
-  e5_myText = label(QStringLiteral("transparent"), tab4_sp, QRectF(365, 190, 180, 70), QStringLiteral("e5_myText"), 26);
-  c1_myText = label(QStringLiteral("color"), tab4_sp, QRectF(560, 190, 140, 70), QStringLiteral("c1_myText"), 26);
+      label(QStringLiteral("Rounded\ncorners"), tab4_sp, QRectF(20, 38, 140, 162), QStringLiteral("round_myText"), 28);
+  caption(tab4_sp, QStringLiteral("frame :"), QRectF(185, 4, 300, 32), 0x333333, 26, stage::TextAlign::Left);
+  caption(tab4_sp, QStringLiteral("background :"), QRectF(185, 104, 300, 32), 0x333333, 26, stage::TextAlign::Left);
+  o_btn_myText = label(QStringLiteral("thickness"), tab4_sp, QRectF(190, 38, 160, 62), QStringLiteral("o_btn_myText"), 26);
+  f1_myText = label(QStringLiteral("transparent"), tab4_sp, QRectF(365, 38, 180, 62), QStringLiteral("f1_myText"), 26);
+  b1_myText = label(QStringLiteral("color"), tab4_sp, QRectF(560, 38, 140, 62), QStringLiteral("b1_myText"), 26);
+  size_big_myText = label(QStringLiteral("size"), tab4_sp, QRectF(190, 138, 160, 62), QStringLiteral("size_big_myText"), 26);
+  e5_myText = label(QStringLiteral("transparent"), tab4_sp, QRectF(365, 138, 180, 62), QStringLiteral("e5_myText"), 26);
+  c1_myText = label(QStringLiteral("color"), tab4_sp, QRectF(560, 138, 140, 62), QStringLiteral("c1_myText"), 26);
 }
 
 // ---------------------------------------------------------------- presses

@@ -1,6 +1,7 @@
 #include "app/MovableName.h"
 #include "app/tools/Text3D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/CaptionButton.h"
@@ -239,13 +240,13 @@ void Text3D::buildPanel() {
     const double w = 215;
     g.lineStyle(2, 0xC8C2B4);
     g.beginFill(0xFFFFFF);
-    g.drawRoundRect(x, 190, w, 80, 20, 20);
+    g.drawRoundRect(x, 178, w, 80, 20, 20);
     g.endFill();
     g.noLine();
     auto b = std::make_unique<stage::RadioButton>(QString::fromLatin1(c.name), QString::fromLatin1(c.caption),
                                                   QString::fromLatin1(c.name));
     b->setSize(w - 20, 60);
-    b->setPosition(x + 12, 200);
+    b->setPosition(x + 12, 188);
     stage::TextFormat f = b->captionFormat();
     f.fontSize = 24;
     b->setCaptionFormat(f);
@@ -260,9 +261,12 @@ void Text3D::buildPanel() {
     f->setVisible(false);
     return sheet->add(std::move(f))->ref();
   };
-  scaleLeft_ = scale("scale_left", QRectF(110, 282, 200, 34), stage::TextAlign::Left);
-  scaleMiddle_ = scale("scale_middle", QRectF(325, 282, 200, 34), stage::TextAlign::Center);
-  scaleRight_ = scale("scale_right", QRectF(520, 282, 195, 34), stage::TextAlign::Right);
+  // Left-aligned and wide enough for any of their texts; selectSlider puts each over its end
+  // of the track.
+  // They stand between the choices and the knob, which reaches up to the panel's y 300.
+  scaleLeft_ = scale("scale_left", QRectF(110, 262, 400, 34), stage::TextAlign::Left);
+  scaleMiddle_ = scale("scale_middle", QRectF(325, 262, 400, 34), stage::TextAlign::Left);
+  scaleRight_ = scale("scale_right", QRectF(520, 262, 400, 34), stage::TextAlign::Left);
 
   sheet->addEventListener(stage::EventType::Press, [this](stage::Event& e) { downPanel(e); });
 }
@@ -329,12 +333,29 @@ void Text3D::selectSlider(const QString& choice) {
   slider_->add(knob);
   const std::pair<stage::NodeRef*, QString> texts[] = {
       {&scaleLeft_, left}, {&scaleMiddle_, middle}, {&scaleRight_, right}};
-  for (const auto& [ref, text] : texts) {
-    if (auto* f = ref->as<stage::TextField>()) {
-      f->setText(text);
+  const double over[] = {SliderClass::kTrackX, (SliderClass::kTrackX + SliderClass::kTrackEnd) / 2,
+                         SliderClass::kTrackEnd};
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    if (auto* f = texts[i].first->as<stage::TextField>()) {
+      f->setText(texts[i].second);
+      placeOver(*f, over[i]);
       f->setVisible(true);
     }
   }
+}
+
+void Text3D::placeOver(stage::TextField& f, double x) {
+  // The caption's words (what follows its leading tabs and spaces) stand centred over x,
+  // kept on the screen at the ends.
+  const QString text = f.text();
+  int first = 0;
+  while (first < text.size() && (text[first] == u'\t' || text[first] == u' ')) ++first;
+  const stage::TextLayout& l = f.textLayout();
+  const double left = l.caretRect(first).x() - l.caretRect(0).x();
+  const double words = f.textWidth() - left;
+  const double margin = 6;
+  const double from = std::clamp(x - words / 2, margin, 720 - margin - words);
+  f.setX(from - left - stage::TextField::kGutter);
 }
 
 void Text3D::releaseSlider(const QString& name, double value) {

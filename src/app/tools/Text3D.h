@@ -33,6 +33,8 @@ class Text3D : public Tools {
   void downPanel(stage::Event& e);
   // Shows the slider of a radio choice ("fieldOfView", "axis_X" or "axis_Y").
   void selectSlider(const QString& choice);
+  // Moves a scale caption so that its words stand over screen x.
+  static void placeOver(stage::TextField& f, double x);
   void releaseSlider(const QString& name, double value) override;
   // Adds to the layer's turn about the axis facing the viewer.
   void rotation3D(double degrees);

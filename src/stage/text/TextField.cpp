@@ -166,6 +166,7 @@ void TextField::setSize(double w, double h) {
     relayout();                                    \
   }
 PHOTODECO_FIELD_SETTER(setAutoSize, autoSize_, AutoSize)
+PHOTODECO_FIELD_SETTER(setMaxFieldHeight, maxHeight_, double)
 PHOTODECO_FIELD_SETTER(setWordWrap, wordWrap_, bool)
 PHOTODECO_FIELD_SETTER(setMultiline, multiline_, bool)
 PHOTODECO_FIELD_SETTER(setVertical, vertical_, bool)
@@ -194,15 +195,40 @@ void TextField::relayout() {
   o.vertical = vertical_;
   o.wrapWidth = width_ - 2 * kGutter - rightMargin_;
   o.wrapHeight = height_ - 2 * kGutter;
+  o.emptyFormat = defaultFormat_;
   layout_.layout(shown, o, FontLibrary::shared());
   if (autoSize_ != AutoSize::None) {
     const double oldW = width_;
     if (!wordWrap_ || vertical_) width_ = layout_.textWidth() + 2 * kGutter + rightMargin_;
     height_ = layout_.textHeight() + 2 * kGutter;
+    if (maxHeight_ > 0) height_ = std::min(height_, maxHeight_);
     if (autoSize_ == AutoSize::Center) setX(x() + (oldW - width_) / 2);
     else if (autoSize_ == AutoSize::Right) setX(x() + oldW - width_);
   }
   layout_.align(width_ - 2 * kGutter - rightMargin_);
+  keepCaretInView();
+}
+
+void TextField::keepCaretInView() {
+  const double view = height_ - 2 * kGutter;
+  const double over = layout_.textHeight() - view;
+  if (type_ != TextFieldType::Input || vertical_ || over <= 0) {
+    scrollY_ = 0;
+    return;
+  }
+  const QRectF caret = layout_.caretRect(caret_ + (preedit_.isEmpty() ? 0 : preeditCursor_));
+  double s = scrollY_;
+  if (caret.bottom() - s > view) s = caret.bottom() - view;
+  if (caret.top() < s) s = caret.top();
+  s = std::clamp(s, 0.0, over);
+  if (s != scrollY_) {
+    changing();
+    scrollY_ = s;
+  }
+}
+
+QRectF TextField::caretBounds() const {
+  return layout_.caretRect(caret_).translated(kGutter, kGutter - scrollY_);
 }
 
 // ---- drawing ----
@@ -218,8 +244,10 @@ void TextField::drawContent(QPainter& p, RenderQuality quality) const {
     p.drawRect(frame.adjusted(0.5, 0.5, -0.5, -0.5));
   }
   p.setRenderHint(QPainter::Antialiasing, quality == RenderQuality::Best);
-  // A fixed frame clips its text; a field that sizes itself shows script flourishes whole.
-  if (autoSize_ == AutoSize::None) p.setClipRect(frame, Qt::IntersectClip);
+  // A fixed frame clips its text; a field that sizes itself shows script flourishes whole,
+  // unless it reached its height limit and scrolls.
+  if (autoSize_ == AutoSize::None || layout_.textHeight() > height_ - 2 * kGutter)
+    p.setClipRect(frame, Qt::IntersectClip);
   TextDecorations deco;
   if (type_ == TextFieldType::Input || selectable_) {
     deco.selectionStart = selectionBeginIndex();
@@ -233,7 +261,7 @@ void TextField::drawContent(QPainter& p, RenderQuality quality) const {
     deco.caret = caret_ + (preedit_.isEmpty() ? 0 : preeditCursor_);
     deco.caretColor = defaultFormat_.color;
   }
-  layout_.draw(p, QPointF(kGutter, kGutter), deco);
+  layout_.draw(p, QPointF(kGutter, kGutter - scrollY_), deco);
 }
 
 QRectF TextField::contentBounds() const { return QRectF(0, 0, width_, height_); }

@@ -51,6 +51,11 @@ class TextField : public Node, public TextInputClient {
   void setSize(double w, double h);
   AutoSize autoSize() const { return autoSize_; }
   void setAutoSize(AutoSize a);
+  // An auto-sized field grows no taller than this (0: no limit); an input field whose text
+  // is taller than its frame scrolls to keep the caret in view.
+  double maxFieldHeight() const { return maxHeight_; }
+  void setMaxFieldHeight(double h);
+  double scrollY() const { return scrollY_; }  // how far the text is scrolled up
   bool wordWrap() const { return wordWrap_; }
   void setWordWrap(bool on);
   bool multiline() const { return multiline_; }
@@ -74,6 +79,8 @@ class TextField : public Node, public TextInputClient {
   double textWidth() const { return layout_.textWidth(); }
   double textHeight() const { return layout_.textHeight(); }
   int numLines() const { return layout_.lineCount(); }
+  // The laid-out text, in the text's own space (the field adds the gutter and its scroll).
+  const TextLayout& textLayout() const { return layout_; }
 
   // ---- editing ----
   TextFieldType type() const { return type_; }
@@ -89,6 +96,8 @@ class TextField : public Node, public TextInputClient {
   int selectionBeginIndex() const { return std::min(anchor_, caret_); }
   int selectionEndIndex() const { return std::max(anchor_, caret_); }
   void setSelection(int begin, int end);
+  // The caret's rectangle in the field's space, scroll included.
+  QRectF caretBounds() const;
   bool focused() const { return focused_; }
   QString preeditText() const { return preedit_; }
 
@@ -122,6 +131,7 @@ class TextField : public Node, public TextInputClient {
   bool typeText(const QString& text, int begin, int end);
   QString filterTyped(const QString& text) const;
   void moveCaret(int index, bool extend);
+  void keepCaretInView();
   void notifyChange();
   void onPress(Event& e);
   void onMove(Event& e);
@@ -138,6 +148,7 @@ class TextField : public Node, public TextInputClient {
   AutoSize autoSize_ = AutoSize::None;
   bool wordWrap_ = false, multiline_ = false, vertical_ = false;
   double rightMargin_ = 0;
+  double maxHeight_ = 0, scrollY_ = 0;
   bool border_ = false, background_ = false, embedFonts_ = false;
   std::uint32_t borderColor_ = 0x000000, backgroundColor_ = 0xFFFFFF;
 

@@ -81,12 +81,14 @@ void TextField::setSelection(int begin, int end) {
   const int n = length();
   anchor_ = std::clamp(begin, 0, n);
   caret_ = std::clamp(end, 0, n);
+  keepCaretInView();
 }
 
 void TextField::moveCaret(int index, bool extend) {
   changing();
   caret_ = std::clamp(index, 0, length());
   if (!extend) anchor_ = caret_;
+  keepCaretInView();
 }
 
 void TextField::keyPress(QKeyEvent& event) {
@@ -166,7 +168,7 @@ QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const {
   switch (query) {
     case Qt::ImEnabled: return type_ == TextFieldType::Input;
     case Qt::ImCursorRectangle: {
-      const QRectF r = layout_.caretRect(caret_).translated(kGutter, kGutter);
+      const QRectF r = layout_.caretRect(caret_).translated(kGutter, kGutter - scrollY_);
       const QPointF tl = localToGlobal(r.topLeft()), br = localToGlobal(r.bottomRight());
       return QRectF(tl, br).normalized();
     }
@@ -186,7 +188,7 @@ QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 int TextField::indexAtLocal(const QPointF& local) const {
-  return layout_.indexAt(local - QPointF(kGutter, kGutter));
+  return layout_.indexAt(local - QPointF(kGutter, kGutter - scrollY_));
 }
 
 void TextField::onPress(Event& e) {

@@ -60,14 +60,14 @@ void TextLayout::layout(const std::vector<TextSpan>& spans, const TextLayoutOpti
     layoutVertical(spans, options, fonts);
     return;
   }
-  static const TextSpan kEmpty{};
+  const TextSpan empty{QString(), options.emptyFormat};
   double y = 0;
   int start = 0;
   while (start <= length_) {
     int end = static_cast<int>(text.indexOf(u'\n', start));
     if (end < 0) end = length_;
     const TextSpan* first = spanAt(spans, start);
-    if (!first) first = &kEmpty;
+    if (!first) first = &empty;
     Paragraph para;
     para.start = start;
     para.align = first->format.align;

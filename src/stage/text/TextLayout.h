@@ -25,6 +25,9 @@ struct TextLayoutOptions {
   double wrapWidth = 0;   // width available to a line when wrapping
   bool vertical = false;
   double wrapHeight = 0;  // height available to a column when wrapping vertical text
+  // The format of an empty text: its one empty line is as high, and aligned, as the first
+  // character typed into it will be.
+  TextFormat emptyFormat;
 };
 
 // What a field draws besides the text: a selection and a caret, by character index.
