@@ -6,10 +6,13 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QTransform>
+#include <algorithm>
+#include <cmath>
 
 #include "MainOnStage.h"
 #include "app/tools/Letter.h"
 #include "stage/filters/GlowFilter.h"
+#include "stage/render/LayerCache.h"
 #include "stage/text/TextField.h"
 
 namespace {
@@ -75,24 +78,40 @@ void fullFrame(benchmark::State& state) {
 }
 BENCHMARK(fullFrame)->Name("Frame/glow_texts")->Arg(1)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// The finger on the last text moves it back and forth by a few design pixels per event.
-void drag(benchmark::State& state) {
+// The finger on the last text moves it back and forth, `step` device pixels per event.
+// In the window, pointer positions arrive in whole device pixels and are mapped to design
+// units as the shell does (a 972-pixel-wide window showing the 720-unit-wide stage).
+void dragBy(benchmark::State& state, QPointF step) {
   GlowingTexts s(100);
   stage::Node* text = s.texts.back();
-  QPointF at = text->getBounds(nullptr).center();
-  s.input.pointerDown(0, at, s.t += 16);
+  const auto toStage = [](QPointF device) { return device * stage::Stage::kDesignWidth / 972.0; };
+  const QPointF centre = text->getBounds(nullptr).center() * kScale;
+  QPointF at(std::round(centre.x()), std::round(centre.y()));
+  s.input.pointerDown(0, toStage(at), s.t += 16);
   s.st.render(s.target, s.toDevice);
+  const int drawn = text->layerCache() ? text->layerCache()->renders : 0;
   int k = 0;
   for (auto _ : state) {
-    at += QPointF((k & 8) ? -3.3 : 3.3, (k & 16) ? -1.7 : 1.7);
+    at += QPointF((k & 8) ? -step.x() : step.x(), (k & 16) ? -step.y() : step.y());
     ++k;
-    s.input.pointerMove(0, at, s.t += 16);
+    s.input.pointerMove(0, toStage(at), s.t += 16);
     s.st.render(s.target, s.toDevice);
     benchmark::DoNotOptimize(s.target.constBits());
   }
-  s.input.pointerUp(0, at, s.t += 16);
+  s.input.pointerUp(0, toStage(at), s.t += 16);
   state.counters["moved"] = text->x();
+  // The share of drag events that ran the dragged text's glow again.
+  state.counters["refiltered"] =
+      double((text->layerCache() ? text->layerCache()->renders : 0) - drawn) / double(std::max<int64_t>(1, k));
 }
+
+// Whole device pixels, as the window's pointer gives them.
+void drag(benchmark::State& state) { dragBy(state, QPointF(4, 2)); }
 BENCHMARK(drag)->Name("Drag/glow_texts/100")->Unit(benchmark::kMillisecond);
+
+// Fractions of a device pixel (a scaled pointer or a synthetic move): the glow runs again
+// on every event.
+void dragSubPixel(benchmark::State& state) { dragBy(state, QPointF(3.3 * kScale, 1.7 * kScale)); }
+BENCHMARK(dragSubPixel)->Name("Drag/glow_texts/100/subpixel")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -145,3 +145,44 @@ TEST_F(FilterReuse, AMoveByWholePixelsReusesTheOutputAndAContentChangeDrawsItAga
 }
 
 }  // namespace
+
+namespace {
+
+// A finger dragging a glowing text in the window: pointer positions come in whole device
+// pixels and the window maps them to design units as the shell does (the window position,
+// in its logical pixels, times the design width over the window's logical width).
+struct WindowLike {
+  const char* what;
+  int logicalWidth;
+  double devicePixelRatio;  // logicalWidth * devicePixelRatio = 972 device pixels
+};
+
+QPointF toStage(const WindowLike& w, QPoint device) {
+  const QPointF logical = QPointF(device) / w.devicePixelRatio;
+  return logical * stage::Stage::kDesignWidth / w.logicalWidth;
+}
+
+TEST_F(FilterReuse, ADragByWholeDevicePixelsReusesTheGlowAndMatchesFreshFrames) {
+  const WindowLike windows[] = {{"a 972-pixel window", 972, 1.0}, {"a 720-pixel window at 1.35", 720, 1.35}};
+  for (const WindowLike& w : windows) {
+    SCOPED_TRACE(w.what);
+    stage::Node* t = texts[3];
+    const QPointF centre = app.centreOf(t) * kScale;
+    QPoint at(int(std::lround(centre.x())), int(std::lround(centre.y())));
+    app.press(toStage(w, at).x(), toStage(w, at).y());
+    paint();
+    ASSERT_NE(t->layerCache(), nullptr);
+    const int drawn = t->layerCache()->renders;
+    const QPoint steps[] = {{1, 0}, {0, 1}, {3, 2}, {-7, 5}, {13, -11}, {1, 1}, {-2, -3}, {40, 9}};
+    for (const QPoint& d : steps) {
+      at += d;
+      app.move(toStage(w, at).x(), toStage(w, at).y());
+      expectSameAsFresh("during the drag");
+    }
+    EXPECT_EQ(t->layerCache()->renders, drawn) << "the dragged text was filtered again";
+    app.release(toStage(w, at).x(), toStage(w, at).y());
+    paint();
+  }
+}
+
+}  // namespace

@@ -25,6 +25,12 @@ constexpr long long kMaxLayerPixels = 4096LL * 4096LL;
 constexpr int kTile = 2048;
 // Filter outputs kept for reuse are at most this large; larger ones are drawn each frame.
 constexpr long long kMaxFilterOutputPixels = 2048LL * 2048LL;
+// A move counts as whole device pixels when it is within this of them. A drag by whole
+// device pixels reaches the node through design units (the pointer divided by the device
+// scale, then the parents' transforms), which leaves rounding noise of about 1e-13 pixels;
+// the painter quantizes positions far more coarsely (1/64 of a pixel for edges, 1/65536
+// for image sampling), so an offset this small does not show in what drawing again gives.
+constexpr double kWholePixelSlack = 1e-7;
 // Antialiased edges reach half a pixel past the geometry.
 constexpr double kEdge = 1.0;
 
@@ -262,17 +268,20 @@ Layer cachedLayer(const Node& n, const QTransform& t, const RenderOptions& o, co
 }
 
 // A filtered node not marked cached: its filter output, reused while only its position
-// changes by whole device pixels, so what is reused is exactly what drawing it again
-// would give. A sub-pixel move, a change of content, filters, linear transform, quality
-// or device scale draws it again. Large layers are not kept.
+// changes by whole device pixels (give or take rounding noise), so what is reused is
+// exactly what drawing it again would give. A sub-pixel move, a change of content,
+// filters, linear transform, quality or device scale draws it again. Large layers are
+// not kept.
 Layer filterOutput(const Node& n, const QTransform& t, const RenderOptions& o, const QRect& whole) {
   if (pixels(whole) > kMaxFilterOutputPixels) return {};
   LayerCache* c = n.layerCache();
   if (c && n.layerCacheValid() && sameKey(*c, LayerCache::Kind::FilterOutput, t, o)) {
     const double sx = t.dx() - c->transform.dx(), sy = t.dy() - c->transform.dy();
-    if (sx == std::round(sx) && sy == std::round(sy) && c->complete.translated(int(sx), int(sy)) == whole) {
+    const QPoint shift(static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)));
+    if (std::abs(sx - shift.x()) <= kWholePixelSlack && std::abs(sy - shift.y()) <= kWholePixelSlack &&
+        c->complete.translated(shift) == whole) {
       c->touch();
-      return {c->image, c->origin + QPoint(int(sx), int(sy)), c->painted};
+      return {c->image, c->origin + shift, c->painted};
     }
   }
   Layer L = drawLayer(n, t, o, whole);
