@@ -7,8 +7,6 @@
 #include "app/MovableName.h"
 #include "app/Main.h"
 #include "app/ToolCalls.h"
-#include "app/tools/Setting1.h"
-#include "stage/text/TextField.h"
 #include "stage/Stage.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
@@ -199,15 +197,7 @@ void Main::touchBegin(stage::Event& e) {
   if (kind == QLatin1String("16")) {
     stage::Node* field = obj->at(0);
     if (field && field->name() != QLatin1String("3D")) {
-      // The frame the text tool drew round the letters when it made or restyled the text,
-      // so that pressing or dragging a text never moves its frame against its box. The
-      // field's own frame would take in its 20-px right margin and none of the box's padding.
-      // A filled text (child 0 its plain copy) is framed round the copy.
-      auto* letters = field->name() == QLatin1String("text") ? dynamic_cast<stage::TextField*>(field) : nullptr;
-      const double pad = Setting1::bg_num;
-      putFrame(*this, *obj,
-               letters ? QRectF(0, -pad / 2, letters->textWidth() + pad, letters->textHeight() + pad)
-                       : QRectF(field->x(), field->y(), field->width(), field->height()));
+      putFrame(*this, *obj, QRectF(field->x(), field->y(), field->width(), field->height()));
     }
     if (tool16 && closePanel == QLatin1String("16") && field) toolcalls::textChangeToggle(*this, *field, boxFlagOf(*obj));
     static const QStringList effectMarks{"22", "24", "25", "26", "27", "28"};

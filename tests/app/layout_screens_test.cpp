@@ -462,9 +462,9 @@ TEST(LayoutScreens, DrawerIconsStayInTheLivePartOfTheirRows) {
 
 namespace {
 
-// A text pressed and dragged after it was made keeps the frame the text tool drew round
-// its letters: the frame does not jump, and it stays within the text's box.
-TEST(LayoutScreens, ADraggedTextKeepsItsFrameInsideItsBox) {
+// A text pressed and dragged after it was made is framed round its field, as every press
+// on a text frames it; the frame follows the text through the drag.
+TEST(LayoutScreens, ADraggedTextIsFramedRoundItsField) {
   Screens s;
   s.picture();
   s.makeText(QStringLiteral("Hello there"));
@@ -475,17 +475,22 @@ TEST(LayoutScreens, ADraggedTextKeepsItsFrameInsideItsBox) {
   s.app.tap(QStringLiteral("panel_le/tab1_sp/toggle_btn"));
   s.m.tool16->remove1();
   const QRectF made = s.m.focus1_sp->localBounds();
-  const QRectF box = text->graphics().bounds();
   const QPointF at = text->localToGlobal(made.center());
+  const QPointF before = text->localToGlobal(QPointF(0, 0));
   s.app.press(at.x(), at.y());
   s.app.move(at.x() + 40, at.y() + 60);
   s.app.release(at.x() + 40, at.y() + 60);
   ASSERT_EQ(s.m.focus1_sp->parent(), text);
-  const QRectF dragged = s.m.focus1_sp->localBounds();
-  EXPECT_EQ(dragged, made);
-  EXPECT_TRUE(box.adjusted(-2, -2, 2, 2).contains(dragged))
-      << "box (" << box.left() << ", " << box.top() << " .. " << box.right() << ", " << box.bottom() << "), frame ("
-      << dragged.left() << ", " << dragged.top() << " .. " << dragged.right() << ", " << dragged.bottom() << ")";
+  const stage::Node* field = text->at(0);
+  const QRectF framed = s.m.focus1_sp->localBounds();
+  // The 3-px outline grows the bounds by half its width on every side.
+  EXPECT_NEAR(framed.left(), field->x() - 1.5, 0.01);
+  EXPECT_NEAR(framed.top(), field->y() - 1.5, 0.01);
+  EXPECT_NEAR(framed.width(), field->width() + 3, 0.01);
+  EXPECT_NEAR(framed.height(), field->height() + 3, 0.01);
+  const QPointF after = text->localToGlobal(QPointF(0, 0));
+  EXPECT_NEAR(after.x() - before.x(), 40, 0.5);
+  EXPECT_NEAR(after.y() - before.y(), 60, 0.5);
   s.check(QStringLiteral("text_dragged"));
   for (const QString& f : s.faults) ADD_FAILURE() << f.toStdString();
 }
