@@ -19,34 +19,18 @@ namespace {
 
 constexpr double kScale = 1.35;
 
-void settle() {
-  for (int i = 0; i < 20; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
 
 struct GlowingTexts : MainOnStage {
-  std::int64_t t = 0;
   stage::TextField typed{QStringLiteral("typed")};
   QImage target{972, 1728, QImage::Format_ARGB32_Premultiplied};
   QTransform toDevice = QTransform::fromScale(kScale, kScale);
   std::vector<stage::Node*> texts;
 
   explicit GlowingTexts(int n) {
-    for (auto p : {platform::Permission::Camera, platform::Permission::CameraRoll, platform::Permission::Storage})
-      platform.fakePermissions.setStatus(p, platform::PermissionStatus::Granted);
-    settle();
     QImage picture(720, 960, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < 960; ++y)
       for (int x = 0; x < 720; ++x) picture.setPixel(x, y, qRgb(x * 255 / 719, y * 255 / 959, 128));
-    platform.decoder->picture = picture;
-    platform.cameraRoll->browseResult = platform::fake::FakePlatform::pickedBytes("picture");
-    const QPointF button =
-        main->byName(QStringLiteral("start_sp"))->byName(QStringLiteral("cameraRoll_btn"))->getBounds(nullptr).center();
-    input.pointerDown(0, button, t);
-    input.pointerUp(0, button, t += 50);
-    settle();
+    openPicture(picture);
     if (!main->tool16) main->toolSelect(16);
     main->tool16->exe();
     // The glow the glow tool puts on a whole text, as it first opens.

@@ -76,30 +76,14 @@ BENCHMARK(BM_memory)->Name("History/memory")->Unit(benchmark::kMillisecond)->Ite
 // A 720 x 960 picture opened through the start screen with `depth` pen strokes burnt in,
 // each through the pen panel as a user draws it.
 struct Deep : MainOnStage {
-  std::int64_t t = 0;
   int depth = 0;
 
-  static void settle() {
-    for (int i = 0; i < 20; ++i) {
-      QCoreApplication::sendPostedEvents();
-      QCoreApplication::processEvents();
-    }
-  }
 
   explicit Deep(int n) : depth(n) {
-    for (auto p : {platform::Permission::Camera, platform::Permission::CameraRoll, platform::Permission::Storage})
-      platform.fakePermissions.setStatus(p, platform::PermissionStatus::Granted);
-    settle();
     QImage picture(720, 960, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < 960; ++y)
       for (int x = 0; x < 720; ++x) picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
-    platform.decoder->picture = picture;
-    platform.cameraRoll->browseResult = platform::fake::FakePlatform::pickedBytes("picture");
-    const QPointF button =
-        main->byName(QStringLiteral("start_sp"))->byName(QStringLiteral("cameraRoll_btn"))->getBounds(nullptr).center();
-    input.pointerDown(0, button, t);
-    input.pointerUp(0, button, t += 50);
-    settle();
+    openPicture(picture);
     if (!main->toolAt(8)) main->toolSelect(8);
     for (int i = 0; i < n; ++i) {
       main->tool8->exe();

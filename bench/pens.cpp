@@ -14,29 +14,13 @@
 
 namespace {
 
-void settle() {
-  for (int i = 0; i < 20; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
 
 struct Drawing : MainOnStage {
-  std::int64_t t = 0;
 
   Drawing() {
-    for (auto p : {platform::Permission::Camera, platform::Permission::CameraRoll, platform::Permission::Storage})
-      platform.fakePermissions.setStatus(p, platform::PermissionStatus::Granted);
-    settle();
     QImage picture(720, 960, QImage::Format_ARGB32_Premultiplied);
     picture.fill(qRgb(90, 140, 200));
-    platform.decoder->picture = picture;
-    platform.cameraRoll->browseResult = platform::fake::FakePlatform::pickedBytes("picture");
-    const QPointF button =
-        main->byName(QStringLiteral("start_sp"))->byName(QStringLiteral("cameraRoll_btn"))->getBounds(nullptr).center();
-    input.pointerDown(0, button, t);
-    input.pointerUp(0, button, t += 50);
-    settle();
+    openPicture(picture);
     for (int n : {5, 8, 39}) {
       if (!main->toolAt(n)) main->toolSelect(n);
     }

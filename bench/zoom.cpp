@@ -16,31 +16,16 @@ namespace {
 
 constexpr double kScale = 1.35;
 
-void settle() {
-  for (int i = 0; i < 20; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
 
 struct Zoomed : MainOnStage {
   QImage target{972, 1728, QImage::Format_ARGB32_Premultiplied};
   QTransform toDevice = QTransform::fromScale(kScale, kScale);
 
   Zoomed() {
-    for (auto p : {platform::Permission::Camera, platform::Permission::CameraRoll, platform::Permission::Storage})
-      platform.fakePermissions.setStatus(p, platform::PermissionStatus::Granted);
-    settle();
     QImage picture(720, 960, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < 960; ++y)
       for (int x = 0; x < 720; ++x) picture.setPixel(x, y, qRgb(x * 255 / 719, y * 255 / 959, (x ^ y) & 0xFF));
-    platform.decoder->picture = picture;
-    platform.cameraRoll->browseResult = platform::fake::FakePlatform::pickedBytes("picture");
-    const QPointF button =
-        main->byName(QStringLiteral("start_sp"))->byName(QStringLiteral("cameraRoll_btn"))->getBounds(nullptr).center();
-    input.pointerDown(0, button, 0);
-    input.pointerUp(0, button, 50);
-    settle();
+    openPicture(picture);
     main->parent_sp->setScaleX(4);
     main->parent_sp->setScaleY(4);
     main->parent_sp->setPosition(360 - 1440, 475 - 1920);
