@@ -33,6 +33,16 @@ void drag(AppHarness& app, QPointF from, QPointF to) {
   app.release(to.x(), to.y());
 }
 
+// A plain 100 x 50 movable object (of the radiating-lines kind) at `at`, made and selected.
+stage::Node* movableBox(Main& m, QPointF at = {}) {
+  auto box = std::make_unique<stage::Container>(QStringLiteral("50"));
+  box->graphics().beginFill(0x3366CC);
+  box->graphics().drawRect(0, 0, 100, 50);
+  box->graphics().endFill();
+  box->setPosition(at.x(), at.y());
+  return m.createMovable(std::move(box));
+}
+
 TEST(ObjectsInReach, AfterABalloonIsDeletedTheOtherIsPickedMovedDeletedAndMadeAgain) {
   BalloonApp b;
   stage::Node* round = b.add(34);
@@ -142,12 +152,7 @@ TEST(ObjectsInReach, ModeButtonsSwitchTheGesturesOnAndOff) {
   AppHarness app;
   app.pickPicture(AppHarness::picture(720, 960));
   Main& m = *app.main;
-  auto box = std::make_unique<stage::Container>(QStringLiteral("50"));
-  box->graphics().beginFill(0x3366CC);
-  box->graphics().drawRect(0, 0, 100, 50);
-  box->graphics().endFill();
-  box->setPosition(300, 400);
-  stage::Node* obj = m.createMovable(std::move(box));
+  stage::Node* obj = movableBox(m, QPointF(300, 400));
 
   struct Case {
     const char* button;
@@ -174,11 +179,7 @@ TEST(ObjectsInReach, APinchActsOnTheAxesLastChosenInScaleMode) {
   AppHarness app;
   app.pickPicture(AppHarness::picture(720, 960));
   Main& m = *app.main;
-  auto box = std::make_unique<stage::Container>(QStringLiteral("50"));
-  box->graphics().beginFill(0x3366CC);
-  box->graphics().drawRect(0, 0, 100, 50);
-  box->graphics().endFill();
-  stage::Node* obj = m.createMovable(std::move(box));
+  stage::Node* obj = movableBox(m);
 
   app.tap(QStringLiteral("switch_mc/scale1_btn"));
   struct Case {

@@ -69,17 +69,25 @@ e2e_start_app() {
   sleep 0.5
 }
 
-# Opens a picture from the start screen: the camera-roll button, then its path typed into
-# the file dialog.
-e2e_open_picture() {
+# Waits for the app's file dialog (its one visible window besides the main one) and prints
+# its id.
+e2e_file_dialog() {
   local dialog=""
-  e2e_tap 200 480 1.5
   for _ in $(seq 1 50); do
     dialog=$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | grep -v "^$E2E_WIN\$" | head -1 || true)
     [ -n "$dialog" ] && break
     sleep 0.1
   done
   [ -n "$dialog" ] || e2e_fail "the file dialog did not open"
+  echo "$dialog"
+}
+
+# Opens a picture from the start screen: the camera-roll button, then its path typed into
+# the file dialog.
+e2e_open_picture() {
+  local dialog
+  e2e_tap 200 480 1.5
+  dialog=$(e2e_file_dialog)
   xdotool windowfocus --sync "$dialog" 2>/dev/null || true
   sleep 0.5
   xdotool type --delay 20 "$1"

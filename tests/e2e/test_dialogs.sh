@@ -11,13 +11,7 @@ e2e_shot "$E2E_TMP/start.png"
 green=$(e2e_pixel "$E2E_TMP/start.png" 20 20)
 
 e2e_tap 200 480 1.5
-dialog=""
-for _ in $(seq 1 50); do
-  dialog=$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | grep -v "^$E2E_WIN\$" | head -1 || true)
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-[ -n "$dialog" ] || e2e_fail "the file dialog did not open"
+dialog=$(e2e_file_dialog)
 # Out of the way of the help button, then a tap on it in the window behind.
 xdotool windowmove "$dialog" 0 0 2>/dev/null || true
 xdotool windowsize "$dialog" 300 200 2>/dev/null || true
