@@ -1,12 +1,12 @@
 #pragma once
-// A Main on a stage with the fake platform and a hand-driven clock, for the benchmarks that
+// A Editor on a stage with the fake platform and a hand-driven clock, for the benchmarks that
 // measure the app's own operations.
 #include <QCoreApplication>
 #include <QImage>
 #include <cstdint>
 #include <memory>
 
-#include "app/Main.h"
+#include "app/editor/Editor.h"
 #include "platform/fake/FakePlatform.h"
 #include "stage/ClockManual.h"
 #include "stage/Stage.h"
@@ -17,10 +17,10 @@ struct MainOnStage {
   stage::ManualClock clock;
   stage::Stage st;
   stage::Dispatcher input{st};
-  Main* main = nullptr;
+  Editor* main = nullptr;
   std::int64_t t = 0;  // the input's clock, in ms
 
-  MainOnStage() { main = st.add(std::make_unique<Main>(MainServices{&platform, &clock, &input})); }
+  MainOnStage() { main = st.add(std::make_unique<Editor>(EditorServices{&platform, &clock, &input})); }
 
   // Lets the fake services' queued answers arrive.
   static void settle() {

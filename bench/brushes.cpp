@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "MainOnStage.h"
-#include "app/tools/Mosaic.h"
+#include "app/drawing/MosaicBrushTool.h"
 #include "stage/raster/Raster.h"
 
 namespace {
@@ -15,16 +15,16 @@ struct Brush : MainOnStage {
   std::shared_ptr<stage::Raster> photo, drawing;
 
   Brush(int side, int block) {
-    if (!main->tool32) main->toolSelect(32);
+    if (!main->mosaicBrushTool) main->putToolOnLane(32);
     QImage img(720, 960, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < img.height(); ++y)
       for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgb((x * 37 + y * 11) & 255, (x ^ y) & 255, 128));
     photo = stage::Raster::fromImage(img);
     drawing = stage::Raster::create(720, 960, true, 0);
-    tool().mosaicW = tool().mosaicH = side;
-    tool().block = block;
+    tool().squareWidth = tool().squareHeight = side;
+    tool().blockSize = block;
   }
-  Mosaic& tool() { return *main->tool32; }
+  MosaicBrushTool& tool() { return *main->mosaicBrushTool; }
 };
 
 // Args: side, block.
@@ -32,7 +32,7 @@ void press(benchmark::State& state) {
   Brush b(int(state.range(0)), int(state.range(1)));
   int k = 0;
   for (auto _ : state) {
-    b.tool().mosaicDown(200 + (k++ % 300), 400, *b.photo, *b.drawing);
+    b.tool().paintPress(200 + (k++ % 300), 400, *b.photo, *b.drawing);
     benchmark::DoNotOptimize(b.drawing->image().constBits());
   }
 }
@@ -44,10 +44,10 @@ void stroke(benchmark::State& state) {
   const double step = double(state.range(2));
   constexpr int kMoves = 600;
   for (auto _ : state) {
-    b.tool().mosaicDown(60, 100, *b.photo, *b.drawing);
+    b.tool().paintPress(60, 100, *b.photo, *b.drawing);
     for (int k = 0; k < kMoves; ++k) {
       const double x = 60 + std::fmod(k * step, 600.0);
-      b.tool().mosaic(x, 100 + k * 1.2, *b.photo, *b.drawing);
+      b.tool().paintMove(x, 100 + k * 1.2, *b.photo, *b.drawing);
     }
     benchmark::DoNotOptimize(b.drawing->image().constBits());
   }

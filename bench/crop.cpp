@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "MainOnStage.h"
-#include "app/LayerSnapshot.h"
-#include "app/tools/Resize.h"
-#include "app/tools/Trimming.h"
+#include "app/editor/LayerSnapshot.h"
+#include "app/picture/ResizeTool.h"
+#include "app/picture/CropTool.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
 #include "stage/raster/Raster.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-// A Main with the editing screen's two layers at 720 x 960 and a tool on the lane.
+// A Editor with the editing screen's two layers at 720 x 960 and a tool on the lane.
 struct Editing : MainOnStage {
   std::shared_ptr<stage::Raster> photo = stage::Raster::create(720, 960, true, 0xFF808080);
   std::shared_ptr<stage::Raster> drawing = stage::Raster::create(720, 960, true, 0x00FFFFFF);
@@ -21,50 +21,50 @@ struct Editing : MainOnStage {
   explicit Editing(int tool) {
     drawing->fillRect(QRect(100, 100, 400, 400), 0x80FF0000);
     auto container = std::make_unique<stage::Container>(QStringLiteral("parent_sp"));
-    main->base_bitmap = container->add(std::make_unique<stage::Picture>(photo, true));
-    main->bitmap = container->add(std::make_unique<stage::Picture>(drawing, true));
-    main->parent_sp = main->add(std::move(container));
-    main->toolSelect(tool);
+    main->photoLayer = container->add(std::make_unique<stage::Picture>(photo, true));
+    main->drawingLayer = container->add(std::make_unique<stage::Picture>(drawing, true));
+    main->pictureContainer = main->add(std::move(container));
+    main->putToolOnLane(tool);
     reset();
   }
   // The picture as loaded, with a fresh history.
   void reset() {
-    main->base_bitmap->setRaster(photo);
-    main->bitmap->setRaster(drawing);
-    main->parent_sp->setScaleX(1);
-    main->parent_sp->setScaleY(1);
+    main->photoLayer->setRaster(photo);
+    main->drawingLayer->setRaster(drawing);
+    main->pictureContainer->setScaleX(1);
+    main->pictureContainer->setScaleY(1);
     main->placePicture();
-    main->bd_arr.clear();
-    main->base_bd_arr.clear();
-    main->bd_arr.push_back({LayerSnapshot::capture(drawing->image()), 0});
-    main->base_bd_arr.push_back({LayerSnapshot::capture(photo->image()), 1, 0});
-    main->bd_cnt = 0;
-    main->save_bd_cnt = 0;
+    main->drawingHistory.clear();
+    main->photoHistory.clear();
+    main->drawingHistory.push_back({LayerSnapshot::capture(drawing->image()), 0});
+    main->photoHistory.push_back({LayerSnapshot::capture(photo->image()), 1, 0});
+    main->historyPosition = 0;
+    main->photoGeneration = 0;
   }
 };
 
 void BM_cropOk(benchmark::State& state) {
-  Editing e(Trimming::kNumber);
+  Editing e(CropTool::kNumber);
   for (auto _ : state) {
     state.PauseTiming();
     e.reset();
-    e.main->tool35->exe();
+    e.main->cropTool->onButtonTap();
     state.ResumeTiming();
-    e.main->tool35->pasteText(QStringLiteral("paste_btn"));
+    e.main->cropTool->onPanelTap(QStringLiteral("paste_btn"));
   }
 }
 BENCHMARK(BM_cropOk)->Name("Crop/ok")->Unit(benchmark::kMillisecond);
 
 void BM_resizeOk(benchmark::State& state) {
-  Editing e(Resize::kNumber);
+  Editing e(ResizeTool::kNumber);
   for (auto _ : state) {
     state.PauseTiming();
     e.reset();
-    e.main->tool38->exe();
-    e.main->tool38->x_txt->setText(QStringLiteral("1440"));
-    e.main->tool38->y_txt->setText(QStringLiteral("1920"));
+    e.main->resizeTool->onButtonTap();
+    e.main->resizeTool->widthField->setText(QStringLiteral("1440"));
+    e.main->resizeTool->heightField->setText(QStringLiteral("1920"));
     state.ResumeTiming();
-    e.main->tool38->pasteText(QStringLiteral("paste_btn"));
+    e.main->resizeTool->onPanelTap(QStringLiteral("paste_btn"));
   }
 }
 BENCHMARK(BM_resizeOk)->Name("Resize/ok")->Unit(benchmark::kMillisecond);

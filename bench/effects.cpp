@@ -7,8 +7,8 @@
 #include <QTransform>
 
 #include "MainOnStage.h"
-#include "app/tools/Filter6.h"
-#include "app/tools/Letter.h"
+#include "app/effects/DropShadowTool.h"
+#include "app/text/TextTool.h"
 #include "stage/text/TextField.h"
 
 namespace {
@@ -18,18 +18,18 @@ struct Shadowed : MainOnStage {
   QImage target{720, 1280, QImage::Format_ARGB32_Premultiplied};
 
   Shadowed() {
-    main->toolSelect(16);
-    main->toolSelect(Filter6::kNumber);
+    main->putToolOnLane(16);
+    main->putToolOnLane(DropShadowTool::kNumber);
     typed.setText(QStringLiteral("  Photo deco\nwith a shadow"));
-    main->tool16->tmp_textField = &typed;
-    main->tool16->makeSP();
-    main->tool16->tmp_textField = nullptr;
+    main->textTool->inputField = &typed;
+    main->textTool->makeTextObject();
+    main->textTool->inputField = nullptr;
     st.render(target, QTransform());
   }
-  EffectTool& tool() { return *effectToolOf(*main, Filter6::kNumber); }
+  EffectTool& tool() { return *effectToolOf(*main, DropShadowTool::kNumber); }
   void open() {
-    main->closePanel = QString::number(Filter6::kNumber);
-    tool().exe();
+    main->openPanel = QString::number(DropShadowTool::kNumber);
+    tool().onButtonTap();
   }
 };
 
@@ -38,9 +38,9 @@ void release(benchmark::State& state) {
   s.open();
   double d = 1;
   for (auto _ : state) {
-    s.tool().releaseSlider(QStringLiteral("distance"), d);
+    s.tool().onSliderReleased(QStringLiteral("distance"), d);
     d = d > 9 ? 1 : d + 1;
-    benchmark::DoNotOptimize(s.main->currentSP);
+    benchmark::DoNotOptimize(s.main->selectedObject);
   }
 }
 BENCHMARK(release)->Name("Effects/release")->Unit(benchmark::kMicrosecond);
@@ -50,7 +50,7 @@ void releaseAndFrame(benchmark::State& state) {
   s.open();
   double d = 1;
   for (auto _ : state) {
-    s.tool().releaseSlider(QStringLiteral("distance"), d);
+    s.tool().onSliderReleased(QStringLiteral("distance"), d);
     d = d > 9 ? 1 : d + 1;
     s.st.render(s.target, QTransform());
   }
@@ -63,7 +63,7 @@ void panelOpen(benchmark::State& state) {
     s.open();
     s.st.render(s.target, QTransform());
     state.PauseTiming();
-    s.tool().remove1();
+    s.tool().closePanel();
     state.ResumeTiming();
   }
 }

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "MainOnStage.h"
-#include "app/tools/Letter.h"
+#include "app/text/TextTool.h"
 #include "stage/filters/GlowFilter.h"
 #include "stage/render/LayerCache.h"
 #include "stage/text/TextField.h"
@@ -31,22 +31,22 @@ struct GlowingTexts : MainOnStage {
     for (int y = 0; y < 960; ++y)
       for (int x = 0; x < 720; ++x) picture.setPixel(x, y, qRgb(x * 255 / 719, y * 255 / 959, 128));
     openPicture(picture);
-    if (!main->tool16) main->toolSelect(16);
-    main->tool16->exe();
+    if (!main->textTool) main->putToolOnLane(16);
+    main->textTool->onButtonTap();
     // The glow the glow tool puts on a whole text, as it first opens.
     stage::FilterList glow;
     glow.add(stage::GlowFilter{});
     for (int i = 0; i < n; ++i) {
       typed.setText(QStringLiteral("Photo %1").arg(i));
-      main->tool16->tmp_textField = &typed;
-      main->tool16->makeSP();
-      main->tool16->tmp_textField = nullptr;
-      stage::Node* text = main->currentSP;
+      main->textTool->inputField = &typed;
+      main->textTool->makeTextObject();
+      main->textTool->inputField = nullptr;
+      stage::Node* text = main->selectedObject;
       text->setFilters(glow);
       text->setPosition(20 + (i % 5) * 130, 180 + (i / 5) * 36);
       texts.push_back(text);
     }
-    main->tool16->remove1();
+    main->textTool->closePanel();
     settle();
     st.render(target, toDevice);
   }

@@ -10,22 +10,22 @@
 #include <map>
 
 #include "MainOnStage.h"
-#include "app/LayerSnapshot.h"
+#include "app/editor/LayerSnapshot.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
 #include "stage/raster/Raster.h"
-#include "app/tools/Pen1.h"
+#include "app/drawing/PenTool.h"
 
 namespace {
 
-// A Main with the editing screen's two layers at 720 x 960.
+// A Editor with the editing screen's two layers at 720 x 960.
 struct Editing : MainOnStage {
   Editing() {
     auto container = std::make_unique<stage::Container>(QStringLiteral("parent_sp"));
-    main->base_bitmap = container->add(std::make_unique<stage::Picture>(stage::Raster::create(720, 960, true, 0xFF808080), true));
-    main->bitmap = container->add(std::make_unique<stage::Picture>(stage::Raster::create(720, 960, true, 0x00FFFFFF), true));
-    main->parent_sp = main->add(std::move(container));
-    main->bd_arr.push_back({LayerSnapshot::capture(main->bitmap->raster()->image()), 0});
+    main->photoLayer = container->add(std::make_unique<stage::Picture>(stage::Raster::create(720, 960, true, 0xFF808080), true));
+    main->drawingLayer = container->add(std::make_unique<stage::Picture>(stage::Raster::create(720, 960, true, 0x00FFFFFF), true));
+    main->pictureContainer = main->add(std::move(container));
+    main->drawingHistory.push_back({LayerSnapshot::capture(main->drawingLayer->raster()->image()), 0});
   }
 };
 
@@ -41,10 +41,10 @@ void BM_commit(benchmark::State& state) {
   Editing e;
   auto s = shape(1);
   for (auto _ : state) {
-    e.main->writaAndSave(*s, {});
-    if (e.main->bd_arr.size() > 60) {
-      e.main->bd_arr.resize(1);
-      e.main->bd_cnt = 0;
+    e.main->writeAndSave(*s, {});
+    if (e.main->drawingHistory.size() > 60) {
+      e.main->drawingHistory.resize(1);
+      e.main->historyPosition = 0;
     }
   }
 }
@@ -54,18 +54,18 @@ void BM_memory(benchmark::State& state) {
   double ratio = 0;
   for (auto _ : state) {
     Editing e;
-    e.main->bd_arr.clear();
-    e.main->bd_cnt = -1;
+    e.main->drawingHistory.clear();
+    e.main->historyPosition = -1;
     for (int i = 0; i < 50; ++i) {
       auto s = shape(i);
-      e.main->writaAndSave(*s, {});
+      e.main->writeAndSave(*s, {});
     }
     std::size_t held = 0;
-    for (const auto& entry : e.main->bd_arr) held += entry.snapshot.bytes();
+    for (const auto& entry : e.main->drawingHistory) held += entry.snapshot.bytes();
     const double raw = 50.0 * 720 * 960 * 4;
     ratio = double(held) / raw;
     // restores are exact
-    if (e.main->bd_arr.back().snapshot.restore() != e.main->bitmap->raster()->image()) {
+    if (e.main->drawingHistory.back().snapshot.restore() != e.main->drawingLayer->raster()->image()) {
       state.SkipWithError("a restore differs from the layer");
     }
   }
@@ -84,11 +84,11 @@ struct Deep : MainOnStage {
     for (int y = 0; y < 960; ++y)
       for (int x = 0; x < 720; ++x) picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
     openPicture(picture);
-    if (!main->toolAt(8)) main->toolSelect(8);
+    if (!main->toolAt(8)) main->putToolOnLane(8);
     for (int i = 0; i < n; ++i) {
-      main->tool8->exe();
+      main->penTool->onButtonTap();
       stroke(i);
-      main->tool8->remove1();
+      main->penTool->closePanel();
     }
   }
 
@@ -123,9 +123,9 @@ Deep& deep(int n) {
 
 void counters(benchmark::State& state, const Deep& d) {
   std::size_t drawing = 0, photo = 0;
-  for (const auto& e : d.main->bd_arr) drawing += e.snapshot.bytes();
-  for (const auto& e : d.main->base_bd_arr) photo += e.snapshot.bytes();
-  const double raw = double(d.main->bd_arr.size()) * 720 * 960 * 4;
+  for (const auto& e : d.main->drawingHistory) drawing += e.snapshot.bytes();
+  for (const auto& e : d.main->photoHistory) photo += e.snapshot.bytes();
+  const double raw = double(d.main->drawingHistory.size()) * 720 * 960 * 4;
   state.counters["ratio"] = double(drawing) / raw;
   state.counters["ratio_with_photo"] = double(drawing + photo) / raw;
   state.counters["MB"] = double(drawing + photo) / 1e6;
@@ -133,8 +133,8 @@ void counters(benchmark::State& state, const Deep& d) {
 
 void BM_deepMemory(benchmark::State& state) {
   Deep& d = deep(int(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(d.main->bd_arr.size());
-  if (int(d.main->bd_arr.size()) != d.depth + 1) state.SkipWithError("a stroke was not one history entry");
+  for (auto _ : state) benchmark::DoNotOptimize(d.main->drawingHistory.size());
+  if (int(d.main->drawingHistory.size()) != d.depth + 1) state.SkipWithError("a stroke was not one history entry");
   counters(state, d);
 }
 
@@ -142,9 +142,9 @@ void BM_deepCommit(benchmark::State& state) {
   Deep& d = deep(int(state.range(0)));
   auto s = d.penShape();
   for (auto _ : state) {
-    d.main->writaAndSave(*s, {});
+    d.main->writeAndSave(*s, {});
     state.PauseTiming();
-    d.main->displayBitmap(-1);  // back to the same depth; the next commit cuts this one
+    d.main->showHistoryStep(-1);  // back to the same depth; the next commit cuts this one
     state.ResumeTiming();
   }
   counters(state, d);
@@ -153,9 +153,9 @@ void BM_deepCommit(benchmark::State& state) {
 void BM_deepUndoStep(benchmark::State& state) {
   Deep& d = deep(int(state.range(0)));
   for (auto _ : state) {
-    d.main->displayBitmap(-1);
+    d.main->showHistoryStep(-1);
     state.PauseTiming();
-    d.main->displayBitmap(1);
+    d.main->showHistoryStep(1);
     state.ResumeTiming();
   }
 }
@@ -163,9 +163,9 @@ void BM_deepUndoStep(benchmark::State& state) {
 void BM_deepUndoAll(benchmark::State& state) {
   Deep& d = deep(int(state.range(0)));
   for (auto _ : state) {
-    while (d.main->bd_cnt > 0) d.main->displayBitmap(-1);
+    while (d.main->historyPosition > 0) d.main->showHistoryStep(-1);
     state.PauseTiming();
-    while (d.main->bd_cnt < int(d.main->bd_arr.size()) - 1) d.main->displayBitmap(1);
+    while (d.main->historyPosition < int(d.main->drawingHistory.size()) - 1) d.main->showHistoryStep(1);
     state.ResumeTiming();
   }
 }

@@ -41,14 +41,14 @@ struct OpenOnStage {
   stage::ManualClock clock;
   stage::Stage st;
   stage::Dispatcher input{st};
-  Main* main = nullptr;
+  Editor* main = nullptr;
   bool repaintAsked = false;
 
   explicit OpenOnStage(const QString& path) {
     platform.cameraRoll->canBrowse = false;
     platform.fileBrowser->chosenPath = path;
     st.setRepaintRequest([this] { repaintAsked = true; });
-    main = st.add(std::make_unique<Main>(MainServices{&platform, &clock, &input}));
+    main = st.add(std::make_unique<Editor>(EditorServices{&platform, &clock, &input}));
   }
   ~OpenOnStage() { st.removeAll(); }
 };
@@ -124,12 +124,12 @@ void openPicture(benchmark::State& state, const QString& path) {
     // "Open" in the picker: the browser hands the path over at once.
     app.input.pointerDown(0, QPointF(200, 480), 0);
     app.input.pointerUp(0, QPointF(200, 480), 50);
-    while (!(app.repaintAsked && app.main->parent_sp) && t.elapsed() < 60000)
+    while (!(app.repaintAsked && app.main->pictureContainer) && t.elapsed() < 60000)
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     app.st.render(window, QTransform::fromScale(1.35, 1.35));
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
 
-    if (!app.main->parent_sp) {
+    if (!app.main->pictureContainer) {
       state.SkipWithError("the picture never arrived");
       break;
     }
@@ -181,16 +181,16 @@ void BM_bakeZoom5(benchmark::State& state) {
   app.input.pointerUp(0, QPointF(200, 480), 50);
   QElapsedTimer wait;
   wait.start();
-  while (!app.main->parent_sp && wait.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  if (!app.main->parent_sp) {
+  while (!app.main->pictureContainer && wait.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  if (!app.main->pictureContainer) {
     state.SkipWithError("the picture never arrived");
     return;
   }
   for (auto _ : state) {
-    app.main->displayBitmap(-1);  // back to the decoded picture, as after "Cancel"
-    app.main->parent_sp->setScaleX(5);
-    app.main->parent_sp->setScaleY(5);
-    app.main->preBitmapData();
+    app.main->showHistoryStep(-1);  // back to the decoded picture, as after "Cancel"
+    app.main->pictureContainer->setScaleX(5);
+    app.main->pictureContainer->setScaleY(5);
+    app.main->bakeZoom();
   }
 }
 

@@ -8,9 +8,9 @@
 #include <QTransform>
 
 #include "MainOnStage.h"
-#include "app/tools/Erase.h"
-#include "app/tools/Pen1.h"
-#include "app/tools/Pen2.h"
+#include "app/drawing/EraserTool.h"
+#include "app/drawing/PenTool.h"
+#include "app/drawing/DrawingPenTool.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct Drawing : MainOnStage {
     picture.fill(qRgb(90, 140, 200));
     openPicture(picture);
     for (int n : {5, 8, 39}) {
-      if (!main->toolAt(n)) main->toolSelect(n);
+      if (!main->toolAt(n)) main->putToolOnLane(n);
     }
   }
 
@@ -38,13 +38,13 @@ struct Drawing : MainOnStage {
 void penCloseBurnIn(benchmark::State& state) {
   Drawing d;
   for (auto _ : state) {
-    d.main->tool8->exe();
+    d.main->penTool->onButtonTap();
     d.stroke();
-    d.main->tool8->remove1();
-    benchmark::DoNotOptimize(d.main->bd_cnt);
+    d.main->penTool->closePanel();
+    benchmark::DoNotOptimize(d.main->historyPosition);
     state.PauseTiming();
     // The history is kept short so every round commits over the same picture.
-    d.main->displayBitmap(-1);
+    d.main->showHistoryStep(-1);
     state.ResumeTiming();
   }
 }
@@ -53,11 +53,11 @@ BENCHMARK(penCloseBurnIn)->Name("Pens/pen_open_stroke_close")->Unit(benchmark::k
 void drawingPenClose(benchmark::State& state) {
   Drawing d;
   for (auto _ : state) {
-    d.main->tool39->exe();
+    d.main->drawingPenTool->onButtonTap();
     d.stroke();
-    d.main->tool39->remove1();
+    d.main->drawingPenTool->closePanel();
     state.PauseTiming();
-    d.main->removeMC();
+    d.main->deleteSelected();
     state.ResumeTiming();
   }
 }
@@ -65,17 +65,17 @@ BENCHMARK(drawingPenClose)->Name("Pens/drawing_pen_open_stroke_close")->Unit(ben
 
 void eraserStroke(benchmark::State& state) {
   Drawing d;
-  d.main->tool5->exe();
+  d.main->eraserTool->onButtonTap();
   for (auto _ : state) {
-    const int before = d.main->bd_cnt;
+    const int before = d.main->historyPosition;
     d.stroke();
-    if (!d.main->erase_bl || d.main->bd_cnt != before + 1) {
+    if (!d.main->eraserOn || d.main->historyPosition != before + 1) {
       state.SkipWithError("the stroke was not one eraser commit");
       break;
     }
-    benchmark::DoNotOptimize(d.main->bd_cnt);
+    benchmark::DoNotOptimize(d.main->historyPosition);
     state.PauseTiming();
-    d.main->displayBitmap(-1);
+    d.main->showHistoryStep(-1);
     state.ResumeTiming();
   }
 }

@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "MainOnStage.h"
-#include "app/FinishedPicture.h"
+#include "app/picture/FinishedPicture.h"
 #include "platform/PngEncode.h"
 #include "platform/UniqueFile.h"
 #include "stage/display/Container.h"
@@ -52,9 +52,9 @@ QImage drawing() {
 struct Editing : MainOnStage {
   Editing() {
     auto container = std::make_unique<stage::Container>(QStringLiteral("parent_sp"));
-    main->base_bitmap = container->add(std::make_unique<stage::Picture>(stage::Raster::fromImage(photo()), true));
-    main->bitmap = container->add(std::make_unique<stage::Picture>(stage::Raster::fromImage(drawing()), true));
-    main->parent_sp = main->add(std::move(container));
+    main->photoLayer = container->add(std::make_unique<stage::Picture>(stage::Raster::fromImage(photo()), true));
+    main->drawingLayer = container->add(std::make_unique<stage::Picture>(stage::Raster::fromImage(drawing()), true));
+    main->pictureContainer = main->add(std::move(container));
   }
 };
 

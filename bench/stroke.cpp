@@ -7,7 +7,7 @@
 #include <QTransform>
 #include <cmath>
 
-#include "app/Main.h"
+#include "app/editor/Editor.h"
 #include "platform/fake/FakePermissions.h"
 #include "platform/fake/FakePlatform.h"
 #include "stage/ClockManual.h"
@@ -32,7 +32,7 @@ void move_event(benchmark::State& state) {
   stage::ManualClock clock;
   stage::Stage st;
   stage::Dispatcher input(st);
-  Main* main = st.add(std::make_unique<Main>(MainServices{&platform, &clock, &input}));
+  Editor* main = st.add(std::make_unique<Editor>(EditorServices{&platform, &clock, &input}));
   settle();
   QImage picture(720, 960, QImage::Format_ARGB32_Premultiplied);
   picture.fill(qRgb(90, 140, 200));
@@ -43,7 +43,7 @@ void move_event(benchmark::State& state) {
   input.pointerUp(0, button, 50);
   settle();
   main->penWidth = 20;
-  main->switchTool(QStringLiteral("write"));
+  main->switchDrawingMode(QStringLiteral("write"));
 
   QImage target(720, 1280, QImage::Format_ARGB32_Premultiplied);
   const QTransform device;
@@ -62,7 +62,7 @@ void move_event(benchmark::State& state) {
     if (++k == kMoves) {
       state.PauseTiming();
       input.pointerUp(0, at(k - 1), k);
-      main->allErase();
+      main->clearPenSheet();
       st.render(target, device);
       k = 1;
       input.pointerDown(0, at(0), 0);

@@ -6,8 +6,8 @@
 #include <QTransform>
 
 #include "MainOnStage.h"
-#include "app/tools/Letter.h"
-#include "app/tools/Setting.h"
+#include "app/text/TextTool.h"
+#include "app/text/CurrentTextStyle.h"
 #include "stage/text/TextField.h"
 
 namespace {
@@ -16,27 +16,27 @@ struct Editing : MainOnStage {
   stage::TextField typed{QStringLiteral("typed")};
 
   Editing() {
-    if (!main->tool16) main->toolSelect(16);
+    if (!main->textTool) main->putToolOnLane(16);
   }
   ~Editing() {
-    if (main->tool16) main->tool16->tmp_textField = nullptr;
+    if (main->textTool) main->textTool->inputField = nullptr;
   }
-  Letter& tool() { return *main->tool16; }
+  TextTool& tool() { return *main->textTool; }
 };
 
 void restyle(benchmark::State& state) {
   Editing e;
-  e.tool().exe();
+  e.tool().onButtonTap();
   e.typed.setText(QStringLiteral("  Photo deco\nrestyle me"));
-  e.tool().tmp_textField = &e.typed;
-  e.tool().makeSP();
-  Setting& s = *e.main->settingClass;
+  e.tool().inputField = &e.typed;
+  e.tool().makeTextObject();
+  CurrentTextStyle& s = *e.main->textStyle;
   const QString families[] = {QStringLiteral("Lobster"), QStringLiteral("Rounds Black")};
   int k = 0;
   for (auto _ : state) {
-    s.normalStyle.fontFamily = families[k++ & 1];
-    s.selectedFont();
-    benchmark::DoNotOptimize(e.main->currentSP);
+    s.currentStyle.fontFamily = families[k++ & 1];
+    s.applyToSelectedText();
+    benchmark::DoNotOptimize(e.main->selectedObject);
   }
 }
 BENCHMARK(restyle)->Name("Text/restyle")->Unit(benchmark::kMillisecond);
@@ -48,10 +48,10 @@ void panelOpen(benchmark::State& state) {
   QImage target(720, 1280, QImage::Format_ARGB32_Premultiplied);
   e.st.render(target, QTransform());
   for (auto _ : state) {
-    e.tool().exe();
+    e.tool().onButtonTap();
     e.st.render(target, QTransform());
     state.PauseTiming();
-    e.tool().remove1();
+    e.tool().closePanel();
     state.ResumeTiming();
   }
 }

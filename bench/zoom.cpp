@@ -26,9 +26,9 @@ struct Zoomed : MainOnStage {
     for (int y = 0; y < 960; ++y)
       for (int x = 0; x < 720; ++x) picture.setPixel(x, y, qRgb(x * 255 / 719, y * 255 / 959, (x ^ y) & 0xFF));
     openPicture(picture);
-    main->parent_sp->setScaleX(4);
-    main->parent_sp->setScaleY(4);
-    main->parent_sp->setPosition(360 - 1440, 475 - 1920);
+    main->pictureContainer->setScaleX(4);
+    main->pictureContainer->setScaleY(4);
+    main->pictureContainer->setPosition(360 - 1440, 475 - 1920);
     st.render(target, toDevice);
   }
 };
@@ -49,7 +49,7 @@ void pan(benchmark::State& state) {
   int k = 0;
   for (auto _ : state) {
     const double dx = (k++ / 50) % 2 ? -12 : 12;
-    z.main->parent_sp->setX(z.main->parent_sp->x() + dx);
+    z.main->pictureContainer->setX(z.main->pictureContainer->x() + dx);
     z.st.render(z.target, z.toDevice);
     benchmark::DoNotOptimize(z.target.constBits());
   }

@@ -1,5 +1,5 @@
 // A picked picture of any bytes, from the start screen through the decoder to the editing
-// screen, on a real Main with fake services; then a frame of whatever screen is shown.
+// screen, on a real Editor with fake services; then a frame of whatever screen is shown.
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The two files read at start-up, of any content, on a real Main with fake services: the
+// The two files read at start-up, of any content, on a real Editor with fake services: the
 // lane file builds the lane (and may put the text tool on it, which builds the word book
 // from the word-book file); a deactivation writes both back. The lane written is clean,
 // and the word book comes back as it was read.
@@ -9,8 +9,8 @@
 
 #include "FuzzApp.h"
 #include "app/harness/AppHarness.h"
-#include "app/tools/ReadWrite.h"
-#include "app/tools/ReadWrite1.h"
+#include "app/lane/LaneFile.h"
+#include "app/text/WordBookFile.h"
 #include "stage/text/Markup.h"
 
 namespace {
@@ -19,12 +19,12 @@ namespace {
 bool cleanLane(const QString& text) {
   if (text.isEmpty()) return true;
   const QStringList items = text.split(QLatin1Char(','));
-  if (items.size() > Main::TOOL_ON_LANE) return false;
+  if (items.size() > Editor::TOOL_ON_LANE) return false;
   int last = 0;
   for (const QString& item : items) {
     bool ok = false;
     const int n = item.toInt(&ok);
-    if (!ok || n <= last || n > Main::TOTAL_TOOL) return false;
+    if (!ok || n <= last || n > Editor::TOTAL_TOOL) return false;
     last = n;
   }
   return true;
@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString words = stage::decodeUtf8(QByteArrayView(data + cut, static_cast<qsizetype>(size - cut)));
 
   auto files = std::make_shared<platform::fake::FakeFileStore::State>();
-  files->files[ReadWrite::fileName] = lane;
-  files->files[ReadWrite1::fileName] = words;
+  files->files[LaneFile::fileName] = lane;
+  files->files[WordBookFile::fileName] = words;
   AppHarness::Options o;
   o.before = [files](platform::fake::FakePlatform& p) { p.files = files; };
   {
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     app.platform.fakeLifecycle.deactivate();
     app.settle();
   }
-  if (!cleanLane(files->files.value(ReadWrite::fileName))) std::abort();
-  if (files->files.value(ReadWrite1::fileName) != words) std::abort();
+  if (!cleanLane(files->files.value(LaneFile::fileName))) std::abort();
+  if (files->files.value(WordBookFile::fileName) != words) std::abort();
   return 0;
 }

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "FuzzApp.h"
-#include "app/tools/WordBook.h"
+#include "app/text/WordBook.h"
 #include "stage/text/Markup.h"
 #include "stage/text/TextField.h"
 

@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <memory>
 
-#include "app/Main.h"
+#include "app/editor/Editor.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/StageRatingDialog.h"
 #include "platform/StageToast.h"
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   shell::ShellWindow window(stage, input, clock);
   window.setLifecycle(&services.desktopLifecycle());
   services.setDialogOwner(&window);
-  stage.add(std::make_unique<Main>(MainServices{&services, &clock, &input}));
+  stage.add(std::make_unique<Editor>(EditorServices{&services, &clock, &input}));
   window.show();
   const int rc = app.exec();
   stage.removeAll();

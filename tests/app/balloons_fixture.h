@@ -7,30 +7,30 @@
 #include <variant>
 #include <vector>
 
-#include "app/Main.h"
+#include "app/editor/Editor.h"
 #include "app/harness/AppHarness.h"
-#include "app/tools/Ballon.h"
-#include "app/tools/Ballon1.h"
-#include "app/tools/Setting.h"
-#include "app/tools/SliderClass.h"
+#include "app/shapes/RoundBalloonTool.h"
+#include "app/shapes/RectBalloonTool.h"
+#include "app/text/CurrentTextStyle.h"
+#include "app/controls/PanelSlider.h"
 #include "stage/kit/SwatchPicker.h"
 
 struct BalloonApp {
   AppHarness app;
-  Main& m;
+  Editor& m;
 
-  BalloonApp() : m(*app.main) {
+  BalloonApp() : m(*app.editor) {
     app.pickPicture(AppHarness::picture(720, 960));
     for (int n : {34, 36}) {
-      if (!m.toolAt(n)) m.toolSelect(n);
+      if (!m.toolAt(n)) m.putToolOnLane(n);
     }
   }
 
-  BalloonTool& tool(int n) { return n == 34 ? static_cast<BalloonTool&>(*m.tool34) : *m.tool36; }
+  BalloonTool& tool(int n) { return n == 34 ? static_cast<BalloonTool&>(*m.roundBalloonTool) : *m.rectBalloonTool; }
   // Taps the tool's lane button; the balloon it made, or null.
   stage::Node* add(int n) {
     app.tap(QStringLiteral("lane/") + QString::number(n));
-    return m.currentSP;
+    return m.selectedObject;
   }
   void tapControl(const QString& name) { app.tap(QStringLiteral("panel_le/") + name); }
 
@@ -52,17 +52,17 @@ struct BalloonApp {
     dragHandle(balloon, handle, end - from);
   }
 
-  void slideTo(SliderClass& slider, double x) {
-    ASSERT_NE(slider.round_mc, nullptr);
-    const QPointF at = app.centreOf(slider.round_mc);
+  void slideTo(PanelSlider& slider, double x) {
+    ASSERT_NE(slider.knobClip, nullptr);
+    const QPointF at = app.centreOf(slider.knobClip);
     app.press(at.x(), at.y());
     app.move(x, at.y());
     app.release(x, at.y());
   }
 
-  // Picks swatch `index` of the open palette.
+  // Picks swatch `anchorIndex` of the open palette.
   void pick(int index) {
-    stage::SwatchPicker* cp = m.settingClass->cp1;
+    stage::SwatchPicker* cp = m.textStyle->colorPicker;
     ASSERT_NE(cp, nullptr);
     stage::Node* palette = cp->palette();
     ASSERT_NE(palette, nullptr);
@@ -70,7 +70,7 @@ struct BalloonApp {
     app.tap(at.x(), at.y());
   }
 
-  QString status() const { return m.a_txt->text(); }
+  QString status() const { return m.statusLine->text(); }
 };
 
 // The path of a shape drawing as a list of segments: 'M' move, 'L' line, 'Q' curve, each

@@ -25,7 +25,7 @@ TEST(BalloonTail, LettingGoOfTheTipRedrawsAStraightTailFromTheNearestEntry) {
   t.dragHandleTo(b, kTip, QPointF(110, 300));
   stage::Node* tip = b->byName(kTip);
   EXPECT_TRUE(near(pos(tip), QPointF(110, 300), 1e-6));
-  EXPECT_EQ(tool.index, 2);
+  EXPECT_EQ(tool.anchorIndex, 2);
   const std::vector<Segment> path = pathOf(b->at(0));
   // ... entry 1, then straight to the tip, then entry 2's curve from the tip
   auto it = std::find_if(path.begin(), path.end(), [](const Segment& s) { return s.kind == 'L'; });
@@ -40,7 +40,7 @@ TEST(BalloonTail, LettingGoOfTheTipRedrawsAStraightTailFromTheNearestEntry) {
   const QPointF a(150, 186.6025), bb((100 + 110) / 2.0, (200 + 300) / 2.0);
   const QPointF m = (a + bb) / 2;
   EXPECT_TRUE(near(pos(b->byName(kControl)), (QPointF(110, 300) + m) / 2));
-  EXPECT_EQ(t.m.focus1_sp.parent(), b) << "the frame is put back";
+  EXPECT_EQ(t.m.selectionFrame.parent(), b) << "the frame is put back";
 }
 
 TEST(BalloonTail, LettingGoOfTheControlHandleCurvesTheTailThroughIt) {
@@ -49,7 +49,7 @@ TEST(BalloonTail, LettingGoOfTheControlHandleCurvesTheTailThroughIt) {
   BalloonTool& tool = t.tool(36);
   t.dragHandleTo(b, kControl, QPointF(230, 120));
   EXPECT_TRUE(near(pos(b->byName(kControl)), QPointF(230, 120), 1e-6));
-  EXPECT_EQ(tool.index, 4);
+  EXPECT_EQ(tool.anchorIndex, 4);
   const std::vector<Segment> path = pathOf(b->at(0));
   // entry 3 to (150, 50), then two curves through the handle: to the tip and back to (120, 80)
   auto it = std::find_if(path.begin(), path.end(),
@@ -91,7 +91,7 @@ TEST(BalloonTail, AnchorsAtTheEndsOfTheOutline) {
     stage::Node* b = t.add(c.tool);
     BalloonTool& tool = t.tool(c.tool);
     t.dragHandleTo(b, kTip, c.tip);
-    EXPECT_EQ(tool.index, c.anchor);
+    EXPECT_EQ(tool.anchorIndex, c.anchor);
     const std::vector<Segment> path = pathOf(b->at(0));
     if (c.anchor == 9) {
       ASSERT_GE(path.size(), 3u);
@@ -129,7 +129,7 @@ TEST(BalloonTail, AReleasedHandleOfABalloonWhoseToolLeftTheLaneLeavesItAsItIs) {
   t.tapControl(QStringLiteral("remove_btn"));
   const QPointF lane = t.app.centreOf(t.app.find(QStringLiteral("lane/34")));
   t.app.longPress(lane.x(), lane.y());
-  ASSERT_FALSE(t.m.tool34);
+  ASSERT_FALSE(t.m.roundBalloonTool);
   const std::size_t before = b->at(0)->graphics().commands().size();
   const auto firstTail = pathOf(b->at(0))[1];
   t.dragHandleTo(b, kTip, QPointF(0, 300));
@@ -138,9 +138,9 @@ TEST(BalloonTail, AReleasedHandleOfABalloonWhoseToolLeftTheLaneLeavesItAsItIs) {
   EXPECT_TRUE(near(pathOf(b->at(0))[1].to, firstTail.to));
 
   // Put back, the tool holds no balloon: a let-go still changes nothing.
-  t.m.toolSelect(34);
-  ASSERT_TRUE(t.m.tool34);
-  EXPECT_FALSE(t.m.tool34->holdsBalloon());
+  t.m.putToolOnLane(34);
+  ASSERT_TRUE(t.m.roundBalloonTool);
+  EXPECT_FALSE(t.m.roundBalloonTool->holdsBalloon());
   t.dragHandleTo(b, kTip, QPointF(300, 0));
   EXPECT_TRUE(near(pathOf(b->at(0))[1].to, firstTail.to));
 }
@@ -148,7 +148,7 @@ TEST(BalloonTail, AReleasedHandleOfABalloonWhoseToolLeftTheLaneLeavesItAsItIs) {
 TEST(BalloonTail, ABalloonDragsFlipsAndGoesLikeAnyMovableObject) {
   BalloonApp t;
   for (int n : {14, 18}) {
-    if (!t.m.toolAt(n)) t.m.toolSelect(n);
+    if (!t.m.toolAt(n)) t.m.putToolOnLane(n);
   }
   stage::Node* b = t.add(34);
   t.tapControl(QStringLiteral("remove_btn"));
@@ -177,11 +177,11 @@ TEST(BalloonTail, ABalloonDragsFlipsAndGoesLikeAnyMovableObject) {
 
   // deleted: gone from the screen and the list; the tool may make another
   t.app.tap(QStringLiteral("lane/14"));
-  EXPECT_TRUE(t.m.movable_arr.empty());
-  EXPECT_EQ(t.m.currentSP, nullptr);
+  EXPECT_TRUE(t.m.movables.empty());
+  EXPECT_EQ(t.m.selectedObject, nullptr);
   EXPECT_FALSE(t.tool(34).holdsBalloon());
-  t.tool(34).repaint();
-  t.tool(34).move_center_popOut1_sp();
+  t.tool(34).redrawStraightTail();
+  t.tool(34).recentreControlHandle();
   EXPECT_NE(t.add(34), nullptr);
 }
 

@@ -3,8 +3,8 @@
 // colour picks with their gate, the burn-in by "paste", the close square and the back key.
 #include <gtest/gtest.h>
 
-#include "app/tools/Ballon.h"
-#include "app/tools/Ballon1.h"
+#include "app/shapes/RoundBalloonTool.h"
+#include "app/shapes/RectBalloonTool.h"
 #include "balloons_fixture.h"
 #include "movable_fixtures.h"
 #include "stage/display/Picture.h"
@@ -35,12 +35,12 @@ TEST(Balloons, EachKindMakesASelectedBalloonWithAStraightTailAndOpensThePanel) {
     stage::Node* b = t.add(c.tool);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->name(), kind + QStringLiteral(",1"));
-    EXPECT_EQ(t.m.select_movable(), b->name());
-    ASSERT_EQ(t.m.movable_arr.size(), 1u);
+    EXPECT_EQ(t.m.selectedName(), b->name());
+    ASSERT_EQ(t.m.movables.size(), 1u);
     EXPECT_EQ(b->x(), 360);
     EXPECT_EQ(b->y(), 475);
-    EXPECT_EQ(t.m.focus1_sp.parent(), b);
-    EXPECT_EQ(t.m.closePanel, kind);
+    EXPECT_EQ(t.m.selectionFrame.parent(), b);
+    EXPECT_EQ(t.m.openPanel, kind);
 
     // shape, control handle, tip handle, frame
     ASSERT_EQ(b->numChildren(), 4);
@@ -52,8 +52,8 @@ TEST(Balloons, EachKindMakesASelectedBalloonWithAStraightTailAndOpensThePanel) {
     EXPECT_TRUE(near(pos(b->at(1)), c.control, 1e-3));
 
     BalloonTool& tool = t.tool(c.tool);
-    EXPECT_EQ(tool.index, c.anchor);
-    EXPECT_EQ(tool.selectedColor, QStringLiteral("background"));
+    EXPECT_EQ(tool.anchorIndex, c.anchor);
+    EXPECT_EQ(tool.colorRole, QStringLiteral("background"));
     const std::vector<Segment> path = pathOf(b->at(0));
     ASSERT_GE(path.size(), c.tail.size());
     for (std::size_t i = 0; i < c.tail.size(); ++i) {
@@ -64,7 +64,7 @@ TEST(Balloons, EachKindMakesASelectedBalloonWithAStraightTailAndOpensThePanel) {
         EXPECT_TRUE(near(path[i].control, c.tail[i].control));
       }
     }
-    EXPECT_TRUE(near(path.back().to, tool.first_pt)) << "the outline closes at its start";
+    EXPECT_TRUE(near(path.back().to, tool.startPoint)) << "the outline closes at its start";
     const auto* style = std::get_if<stage::gfx::LineStyle>(&b->at(0)->graphics().commands().front());
     ASSERT_NE(style, nullptr);
     EXPECT_EQ(style->width, 3);
@@ -74,8 +74,8 @@ TEST(Balloons, EachKindMakesASelectedBalloonWithAStraightTailAndOpensThePanel) {
     for (const char* name : {"remove_btn", "j_btn", "lineColor_myText", "BgColor_myText", "paste_myText"}) {
       EXPECT_NE(t.app.find(QStringLiteral("panel_le/") + QLatin1String(name)), nullptr) << name;
     }
-    ASSERT_NE(t.m.settingClass->cp1, nullptr);
-    EXPECT_FALSE(t.m.settingClass->cp1->visible());
+    ASSERT_NE(t.m.textStyle->colorPicker, nullptr);
+    EXPECT_FALSE(t.m.textStyle->colorPicker->visible());
     EXPECT_LT(t.m.indexOf(b), t.m.indexOf(t.app.find(QStringLiteral("panel_le")))) << "the balloon lies under the panel";
   }
 }
@@ -85,30 +85,30 @@ TEST(Balloons, ASecondBalloonOfAKindIsRefusedWhileTheOtherKindStillWorks) {
   stage::Node* round = t.add(34);
   t.tapControl(QStringLiteral("remove_btn"));
   EXPECT_EQ(t.app.find(QStringLiteral("panel_le")), nullptr);
-  EXPECT_EQ(t.m.closePanel, QString());
+  EXPECT_EQ(t.m.openPanel, QString());
 
   EXPECT_EQ(t.add(34), round);
   EXPECT_EQ(t.status(), QStringLiteral("吹き出しを同時に2つ作ることはできません"));
   EXPECT_EQ(t.app.find(QStringLiteral("panel_le")), nullptr) << "the refusal opens no panel";
-  EXPECT_EQ(t.m.movable_arr.size(), 1u);
+  EXPECT_EQ(t.m.movables.size(), 1u);
 
   stage::Node* rect = t.add(36);
   ASSERT_NE(rect, round);
   EXPECT_EQ(rect->name(), QStringLiteral("36,2"));
-  EXPECT_EQ(t.m.closePanel, QStringLiteral("36"));
+  EXPECT_EQ(t.m.openPanel, QStringLiteral("36"));
 
   // Refused with its own panel open (the panel covers the lane, so only code gets here), the
   // tool keeps that panel's gate.
-  t.m.closePanel.clear();
-  t.tool(36).exe();
-  EXPECT_EQ(t.m.movable_arr.size(), 2u);
-  EXPECT_EQ(t.m.closePanel, QStringLiteral("36"));
+  t.m.openPanel.clear();
+  t.tool(36).onButtonTap();
+  EXPECT_EQ(t.m.movables.size(), 2u);
+  EXPECT_EQ(t.m.openPanel, QStringLiteral("36"));
   EXPECT_NE(t.app.find(QStringLiteral("panel_le")), nullptr);
 
   // Once the round one is deleted, the round tool makes a new one with the colours it has.
-  t.tool(34).color = 0x00FF00;
-  t.m.currentSP = round;
-  t.m.removeMC();
+  t.tool(34).fillColor = 0x00FF00;
+  t.m.selectedObject = round;
+  t.m.deleteSelected();
   t.tapControl(QStringLiteral("remove_btn"));
   stage::Node* again = t.add(34);
   ASSERT_NE(again, nullptr);
@@ -124,8 +124,8 @@ TEST(Balloons, ThicknessSliderSetsTheLineAndRedrawsTheTailCurved) {
   BalloonTool& tool = t.tool(34);
   t.tapControl(QStringLiteral("j_btn"));
   ASSERT_TRUE(tool.slider);
-  EXPECT_EQ(tool.slider->num, 8u);
-  EXPECT_DOUBLE_EQ(tool.slider->round_mc->x(), 3 * 45 + 200);
+  EXPECT_EQ(tool.slider->kind, 8u);
+  EXPECT_DOUBLE_EQ(tool.slider->knobClip->x(), 3 * 45 + 200);
   stage::Node* light = tool.highlight.get();
   ASSERT_NE(light, nullptr);
   EXPECT_NEAR(light->x(), 117, 1) << "the highlight lies on the thickness label";
@@ -140,7 +140,7 @@ TEST(Balloons, ThicknessSliderSetsTheLineAndRedrawsTheTailCurved) {
     if (!tool.slider) t.tapControl(QStringLiteral("j_btn"));
     ASSERT_TRUE(tool.slider);
     t.slideTo(*tool.slider, c.x);
-    EXPECT_DOUBLE_EQ(tool.line, c.line);
+    EXPECT_DOUBLE_EQ(tool.lineThickness, c.line);
     const auto& cmds = b->at(0)->graphics().commands();
     const auto* style = std::get_if<stage::gfx::LineStyle>(&cmds.front());
     ASSERT_NE(style, nullptr);
@@ -164,15 +164,15 @@ TEST(Balloons, ColourPicksSetTheLineOrFillColourOnlyWhileTheMarkIsTheTool) {
   BalloonApp t;
   stage::Node* b = t.add(36);
   BalloonTool& tool = t.tool(36);
-  Setting& s = *t.m.settingClass;
-  const auto& colours = Setting::palette();
+  CurrentTextStyle& s = *t.m.textStyle;
+  const auto& colours = CurrentTextStyle::palette();
 
   t.tapControl(QStringLiteral("lineColor_myText"));
-  EXPECT_EQ(tool.selectedColor, QStringLiteral("line"));
-  EXPECT_TRUE(s.cp_bl) << "the palette opens by code";
+  EXPECT_EQ(tool.colorRole, QStringLiteral("line"));
+  EXPECT_TRUE(s.paletteOpen) << "the palette opens by code";
   t.pick(39);
   EXPECT_EQ(tool.lineColor, colours[39]);
-  EXPECT_EQ(tool.color, 0xF8F8F8u);
+  EXPECT_EQ(tool.fillColor, 0xF8F8F8u);
   const auto* style = std::get_if<stage::gfx::LineStyle>(&b->at(0)->graphics().commands().front());
   ASSERT_NE(style, nullptr);
   EXPECT_EQ(style->color, colours[39]);
@@ -184,17 +184,17 @@ TEST(Balloons, ColourPicksSetTheLineOrFillColourOnlyWhileTheMarkIsTheTool) {
   }));
 
   t.tapControl(QStringLiteral("BgColor_myText"));
-  EXPECT_EQ(tool.selectedColor, QStringLiteral("bg"));
+  EXPECT_EQ(tool.colorRole, QStringLiteral("bg"));
   t.pick(20);
-  EXPECT_EQ(tool.color, colours[20]);
+  EXPECT_EQ(tool.fillColor, colours[20]);
   EXPECT_EQ(tool.lineColor, colours[39]);
 
   // With another number in the mark the pick is ignored.
   t.tapControl(QStringLiteral("BgColor_myText"));
-  t.m.closePanel = QStringLiteral("16");
+  t.m.openPanel = QStringLiteral("16");
   t.pick(5);
-  EXPECT_EQ(tool.color, colours[20]);
-  EXPECT_FALSE(s.cp_bl);
+  EXPECT_EQ(tool.fillColor, colours[20]);
+  EXPECT_FALSE(s.paletteOpen);
 }
 
 TEST(Balloons, PasteBurnsTheBalloonWithoutItsHandlesAndClosesThePanel) {
@@ -202,19 +202,19 @@ TEST(Balloons, PasteBurnsTheBalloonWithoutItsHandlesAndClosesThePanel) {
   stage::Node* b = t.add(34);
   t.tapControl(QStringLiteral("BgColor_myText"));
   t.pick(39);  // blue fill
-  const std::uint32_t blue = Setting::palette()[39];
+  const std::uint32_t blue = CurrentTextStyle::palette()[39];
   const QPointF inside = fixtures::onScreen(b, QPointF(100, 60));
   const QPointF outline = fixtures::onScreen(b, QPointF(100, 0.5));
   const QPointF besideTip = fixtures::onScreen(b, QPointF(275, 250));  // on the tip handle only
   const QPointF onControl = fixtures::onScreen(b, QPointF(229, 180));  // on the control handle only
-  const std::size_t entries = t.m.bd_arr.size();
+  const std::size_t entries = t.m.drawingHistory.size();
 
   t.tapControl(QStringLiteral("paste_myText"));
-  EXPECT_EQ(t.m.bd_arr.size(), entries + 1);
-  EXPECT_TRUE(t.m.movable_arr.empty());
+  EXPECT_EQ(t.m.drawingHistory.size(), entries + 1);
+  EXPECT_TRUE(t.m.movables.empty());
   EXPECT_EQ(t.app.find(QStringLiteral("panel_le")), nullptr);
-  EXPECT_EQ(t.m.closePanel, QString());
-  EXPECT_EQ(t.m.settingClass->cp1, nullptr);
+  EXPECT_EQ(t.m.openPanel, QString());
+  EXPECT_EQ(t.m.textStyle->colorPicker, nullptr);
 
   EXPECT_EQ(fixtures::drawingPixelAt(t.m, inside), 0xFF000000u | blue);
   EXPECT_EQ(fixtures::drawingPixelAt(t.m, outline), 0xFF555555u);
@@ -226,8 +226,8 @@ TEST(Balloons, PasteBurnsTheBalloonWithoutItsHandlesAndClosesThePanel) {
   // the tool holds no balloon now: the callbacks leave everything be, and a new one may come
   BalloonTool& tool = t.tool(34);
   EXPECT_FALSE(tool.holdsBalloon());
-  tool.cal();
-  tool.repaint1();
+  tool.refreshAnchor();
+  tool.redrawCurvedTail();
   stage::Node* next = t.add(34);
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->name(), QStringLiteral("34,2"));
@@ -237,27 +237,27 @@ TEST(Balloons, BackKeyClosesThePaletteFirstThenThePanelAndTheBalloonStays) {
   BalloonApp t;
   stage::Node* b = t.add(36);
   t.tapControl(QStringLiteral("lineColor_myText"));
-  ASSERT_TRUE(t.m.settingClass->cp_bl);
+  ASSERT_TRUE(t.m.textStyle->paletteOpen);
   t.app.backKey();
-  EXPECT_FALSE(t.m.settingClass->cp_bl);
+  EXPECT_FALSE(t.m.textStyle->paletteOpen);
   EXPECT_NE(t.app.find(QStringLiteral("panel_le")), nullptr);
-  EXPECT_EQ(t.m.closePanel, QStringLiteral("36"));
+  EXPECT_EQ(t.m.openPanel, QStringLiteral("36"));
 
   t.tapControl(QStringLiteral("j_btn"));
   t.app.backKey();
   EXPECT_EQ(t.app.find(QStringLiteral("panel_le")), nullptr);
   EXPECT_EQ(t.app.find(QStringLiteral("MyPoint")), nullptr) << "the slider goes with the panel";
   EXPECT_FALSE(t.tool(36).slider);
-  EXPECT_EQ(t.m.closePanel, QString());
-  EXPECT_EQ(t.m.settingClass->cp1, nullptr);
-  ASSERT_EQ(t.m.movable_arr.size(), 1u);
-  EXPECT_EQ(t.m.movable_arr.front(), b);
+  EXPECT_EQ(t.m.openPanel, QString());
+  EXPECT_EQ(t.m.textStyle->colorPicker, nullptr);
+  ASSERT_EQ(t.m.movables.size(), 1u);
+  EXPECT_EQ(t.m.movables.front(), b);
   EXPECT_NE(b->byName(QStringLiteral("popOut_sp")), nullptr);
 
   // the next back key, with nothing open, leaves the editing screen
   t.app.backKey();
-  EXPECT_NE(t.m.start_sp, nullptr);
-  EXPECT_TRUE(t.m.movable_arr.empty());
+  EXPECT_NE(t.m.startSheet, nullptr);
+  EXPECT_TRUE(t.m.movables.empty());
   EXPECT_FALSE(t.tool(36).holdsBalloon());
 }
 

@@ -2,7 +2,7 @@
 // through the strokes and the picture history, and the apply into the drawing layer.
 #include <gtest/gtest.h>
 
-#include "app/StrokeSurface.h"
+#include "app/drawing/StrokeSurface.h"
 #include "stage/kit/PushButton.h"
 #include "stage/text/FontLibrary.h"
 #include "stage/text/TextLayout.h"
@@ -16,7 +16,7 @@ class BlurTest : public ::testing::Test {
  protected:
   void open() {
     app.app.tap(QStringLiteral("lane/51"));
-    ASSERT_NE(m.tool51->panel_sp, nullptr);
+    ASSERT_NE(m.blurBrushTool->panelSheet, nullptr);
   }
   void control(const QString& name) { app.app.tap(QStringLiteral("panel_le/") + name); }
   void stroke(QPointF from, QPointF to) {
@@ -32,23 +32,23 @@ class BlurTest : public ::testing::Test {
     return true;
   }
   BrushApp app;
-  Main& m = app.m;
+  Editor& m = app.m;
 };
 
 TEST_F(BlurTest, OpensOverAFreshStrokeSurfaceAndClosesOnTheSquareOrTheBackKey) {
   m.penWidth = 7;
   open();
-  Blur& t = app.blur();
-  EXPECT_EQ(m.closePanel, "51");
-  EXPECT_EQ(m.oldTool, "write2");
+  BlurBrushTool& t = app.blurBrush();
+  EXPECT_EQ(m.openPanel, "51");
+  EXPECT_EQ(m.drawingMode, "write2");
   EXPECT_EQ(t.penWidth, 20);
   EXPECT_EQ(m.penWidth, 20);
-  stage::Container* sheet = t.panel_sp;
+  stage::Container* sheet = t.panelSheet;
   EXPECT_EQ(sheet->name(), "panel_le");
   EXPECT_DOUBLE_EQ(sheet->y(), 950);
-  ASSERT_NE(m.same_sp, nullptr);
+  ASSERT_NE(m.penSheet, nullptr);
   EXPECT_EQ(m.at(m.numChildren() - 1), sheet);  // over the surface
-  EXPECT_LT(m.indexOf(m.same_sp), m.indexOf(sheet));
+  EXPECT_LT(m.indexOf(m.penSheet), m.indexOf(sheet));
   for (const char* name : {"remove_btn", "undo_btn", "redo_btn", "paste_btn", "blurX", "blurY", "touch_btn",
                            "size_btn"})
     EXPECT_NE(sheet->byName(QLatin1String(name)), nullptr) << name;
@@ -63,32 +63,32 @@ TEST_F(BlurTest, OpensOverAFreshStrokeSurfaceAndClosesOnTheSquareOrTheBackKey) {
 
   // Strokes drawn and not applied are dropped with the panel.
   stroke({200, 300}, {400, 350});
-  EXPECT_EQ(m.write_cnt, 1);
+  EXPECT_EQ(m.strokePosition, 1);
   control(QStringLiteral("size_btn"));
   ASSERT_NE(t.slider(), nullptr);
   m.penWidth = 33;
   control(QStringLiteral("remove_btn"));
-  EXPECT_EQ(t.panel_sp, nullptr);
+  EXPECT_EQ(t.panelSheet, nullptr);
   EXPECT_EQ(t.slider(), nullptr);
-  EXPECT_EQ(m.same_sp, nullptr);
-  EXPECT_EQ(m.closePanel, "");
-  EXPECT_EQ(m.oldTool, "else");
+  EXPECT_EQ(m.penSheet, nullptr);
+  EXPECT_EQ(m.openPanel, "");
+  EXPECT_EQ(m.drawingMode, "else");
   EXPECT_EQ(m.penWidth, 20);
-  EXPECT_EQ(m.bd_cnt, 0);
+  EXPECT_EQ(m.historyPosition, 0);
   EXPECT_TRUE(drawingEmpty());
   EXPECT_EQ(m.byName(QStringLiteral("panel_le")), nullptr);
 
   open();
   app.app.backKey();
-  EXPECT_EQ(t.panel_sp, nullptr);
-  EXPECT_EQ(m.same_sp, nullptr);
-  EXPECT_EQ(m.closePanel, "");
-  EXPECT_NE(m.parent_sp, nullptr);
+  EXPECT_EQ(t.panelSheet, nullptr);
+  EXPECT_EQ(m.penSheet, nullptr);
+  EXPECT_EQ(m.openPanel, "");
+  EXPECT_NE(m.pictureContainer, nullptr);
 }
 
 TEST_F(BlurTest, EachSliderStartsAtItsValueAndSetsAmountsWidthOrOffset) {
   open();
-  Blur& t = app.blur();
+  BlurBrushTool& t = app.blurBrush();
   struct Case {
     const char* control;
     double knob, to;
@@ -108,16 +108,16 @@ TEST_F(BlurTest, EachSliderStartsAtItsValueAndSetsAmountsWidthOrOffset) {
     SCOPED_TRACE(c.control);
     control(QLatin1String(c.control));
     ASSERT_NE(t.slider(), nullptr);
-    EXPECT_NEAR(t.slider()->round_mc->x(), c.knob, 1e-9);
+    EXPECT_NEAR(t.slider()->knobClip->x(), c.knob, 1e-9);
     if (QLatin1String(c.control) == QLatin1String("size_btn")) {
-      EXPECT_EQ(t.slider()->round_mc->name(), "point");
+      EXPECT_EQ(t.slider()->knobClip->name(), "point");
     }
     app.slide(*t.slider(), c.to);
     EXPECT_NEAR(t.blurX, c.blurX, 1e-9);
     EXPECT_NEAR(t.blurY, c.blurY, 1e-9);
     EXPECT_EQ(t.penWidth, c.width);
     EXPECT_EQ(m.penWidth, c.width);
-    EXPECT_EQ(m.distance, c.offset);
+    EXPECT_EQ(m.penOffset, c.offset);
     if (c.offset > 0) {
       EXPECT_EQ(app.status(), QString::fromUtf8("距離:") + QString::number(c.offset));
     }
@@ -132,12 +132,12 @@ TEST_F(BlurTest, EachSliderStartsAtItsValueAndSetsAmountsWidthOrOffset) {
     EXPECT_NEAR(b.bottom(), std::max(c.width + 1.5, c.offset + 10), 0.01);
   }
   // The amounts outlive the panel; the strokes' width is 20 again at the next opening.
-  t.remove1();
+  t.closePanel();
   open();
   EXPECT_NEAR(t.blurX, left, 1e-9);
   EXPECT_EQ(m.penWidth, 20);
   control(QStringLiteral("blurX"));
-  EXPECT_NEAR(t.slider()->round_mc->x(), left * 15 + 200, 1e-9);
+  EXPECT_NEAR(t.slider()->knobClip->x(), left * 15 + 200, 1e-9);
 }
 
 TEST_F(BlurTest, UndoStepsBackThroughStrokesThenThePictureAndRedoReturnsThemInTurn) {
@@ -146,37 +146,37 @@ TEST_F(BlurTest, UndoStepsBackThroughStrokesThenThePictureAndRedoReturnsThemInTu
   square.graphics().beginFill(0x00FF00);
   square.graphics().drawRect(10, 10, 20, 20);
   square.graphics().endFill();
-  m.writaAndSave(square, stage::Matrix());
-  ASSERT_EQ(m.bd_cnt, 1);
+  m.writeAndSave(square, stage::Matrix());
+  ASSERT_EQ(m.historyPosition, 1);
   open();
-  Blur& t = app.blur();
+  BlurBrushTool& t = app.blurBrush();
   stroke({200, 300}, {400, 350});
   stroke({200, 500}, {400, 550});
-  ASSERT_EQ(m.write_cnt, 2);
+  ASSERT_EQ(m.strokePosition, 2);
   control(QStringLiteral("undo_btn"));
-  EXPECT_EQ(m.write_cnt, 1);
+  EXPECT_EQ(m.strokePosition, 1);
   control(QStringLiteral("undo_btn"));
-  EXPECT_EQ(m.write_cnt, 0);
-  EXPECT_EQ(m.bd_cnt, 1);
-  EXPECT_EQ(t.minusDisplayBitmap, 0);
+  EXPECT_EQ(m.strokePosition, 0);
+  EXPECT_EQ(m.historyPosition, 1);
+  EXPECT_EQ(t.pictureStepsBack, 0);
   control(QStringLiteral("undo_btn"));  // now the picture
-  EXPECT_EQ(m.bd_cnt, 0);
-  EXPECT_EQ(t.minusDisplayBitmap, -1);
+  EXPECT_EQ(m.historyPosition, 0);
+  EXPECT_EQ(t.pictureStepsBack, -1);
   EXPECT_EQ(app.drawing().pixel(15, 15), 0u);
   control(QStringLiteral("undo_btn"));  // nothing further back
-  EXPECT_EQ(t.minusDisplayBitmap, -1);
+  EXPECT_EQ(t.pictureStepsBack, -1);
 
   control(QStringLiteral("redo_btn"));  // the picture first
-  EXPECT_EQ(m.bd_cnt, 1);
-  EXPECT_EQ(t.minusDisplayBitmap, 0);
+  EXPECT_EQ(m.historyPosition, 1);
+  EXPECT_EQ(t.pictureStepsBack, 0);
   EXPECT_EQ(app.drawing().pixel(15, 15), 0xFF00FF00u);
-  EXPECT_EQ(m.write_cnt, 0);
+  EXPECT_EQ(m.strokePosition, 0);
   control(QStringLiteral("redo_btn"));  // then the strokes
-  EXPECT_EQ(m.write_cnt, 1);
+  EXPECT_EQ(m.strokePosition, 1);
   control(QStringLiteral("redo_btn"));
   control(QStringLiteral("redo_btn"));
-  EXPECT_EQ(m.write_cnt, 2);
-  EXPECT_EQ(m.bd_cnt, 1);
+  EXPECT_EQ(m.strokePosition, 2);
+  EXPECT_EQ(m.historyPosition, 1);
 }
 
 TEST_F(BlurTest, TheApplyBlursThePhotoUnderTheStrokesIntoTheDrawingLayer) {
@@ -187,9 +187,9 @@ TEST_F(BlurTest, TheApplyBlursThePhotoUnderTheStrokesIntoTheDrawingLayer) {
     for (int x = 360; x < 720; ++x) two.setPixel(x, y, qRgb(0, 0, 255));
   BrushApp red(two);
   red.app.tap(QStringLiteral("lane/51"));
-  Blur& t = red.blur();
-  ASSERT_NE(t.panel_sp, nullptr);
-  Main& rm = red.m;
+  BlurBrushTool& t = red.blurBrush();
+  ASSERT_NE(t.panelSheet, nullptr);
+  Editor& rm = red.m;
   // Along the photo's left edge and across the colour border.
   red.app.press(3, 200);
   red.app.move(3, 500);
@@ -197,20 +197,20 @@ TEST_F(BlurTest, TheApplyBlursThePhotoUnderTheStrokesIntoTheDrawingLayer) {
   red.app.press(300, 400);
   red.app.move(360, 400);
   red.app.release(420, 400);
-  ASSERT_EQ(rm.write_cnt, 2);
+  ASSERT_EQ(rm.strokePosition, 2);
   red.app.tap(QStringLiteral("panel_le/blurY"));
   red.app.tap(QStringLiteral("panel_le/paste_btn"));
   // The slider on show stays over the panel.
   ASSERT_NE(t.slider(), nullptr);
-  EXPECT_EQ(rm.at(rm.numChildren() - 1), t.slider()->round_mc);
-  EXPECT_GT(rm.indexOf(t.slider()->back_mc), rm.indexOf(t.panel_sp));
-  EXPECT_EQ(rm.bd_cnt, 1);
-  ASSERT_NE(rm.same_sp, nullptr);  // drawing goes on, on a fresh surface
-  EXPECT_EQ(rm.write_cnt, 0);
-  EXPECT_EQ(rm.closePanel, "51");
-  EXPECT_LT(rm.indexOf(rm.same_sp), rm.indexOf(t.panel_sp));
+  EXPECT_EQ(rm.at(rm.numChildren() - 1), t.slider()->knobClip);
+  EXPECT_GT(rm.indexOf(t.slider()->trackClip), rm.indexOf(t.panelSheet));
+  EXPECT_EQ(rm.historyPosition, 1);
+  ASSERT_NE(rm.penSheet, nullptr);  // drawing goes on, on a fresh surface
+  EXPECT_EQ(rm.strokePosition, 0);
+  EXPECT_EQ(rm.openPanel, "51");
+  EXPECT_LT(rm.indexOf(rm.penSheet), rm.indexOf(t.panelSheet));
   auto at = [&](double sx, double sy) {
-    const QPointF p = rm.bitmap->globalToLocal(QPointF(sx, sy));
+    const QPointF p = rm.drawingLayer->globalToLocal(QPointF(sx, sy));
     return red.drawing().pixel(int(p.x()), int(p.y()));
   };
   // At the edge: red only, never whitened.
@@ -228,8 +228,8 @@ TEST_F(BlurTest, TheApplyBlursThePhotoUnderTheStrokesIntoTheDrawingLayer) {
   EXPECT_EQ(at(200, 800) >> 24, 0u);  // away from the strokes
   // Undo now steps back through the picture history.
   red.app.tap(QStringLiteral("panel_le/undo_btn"));
-  EXPECT_EQ(rm.bd_cnt, 0);
-  EXPECT_EQ(t.minusDisplayBitmap, -1);
+  EXPECT_EQ(rm.historyPosition, 0);
+  EXPECT_EQ(t.pictureStepsBack, -1);
   EXPECT_EQ(at(360, 400) >> 24, 0u);
 }
 
@@ -239,42 +239,42 @@ TEST_F(BlurTest, AfterAnApplyEveryRedoPressBringsAStrokeBack) {
     square.graphics().beginFill(0x00FF00);
     square.graphics().drawRect(10 + 30 * i, 10, 20, 20);
     square.graphics().endFill();
-    m.writaAndSave(square, stage::Matrix());
+    m.writeAndSave(square, stage::Matrix());
   }
   open();
-  Blur& t = app.blur();
+  BlurBrushTool& t = app.blurBrush();
   control(QStringLiteral("undo_btn"));
   control(QStringLiteral("undo_btn"));
-  ASSERT_EQ(m.bd_cnt, 0);
-  ASSERT_EQ(t.minusDisplayBitmap, -2);
+  ASSERT_EQ(m.historyPosition, 0);
+  ASSERT_EQ(t.pictureStepsBack, -2);
   stroke({200, 300}, {400, 350});
   control(QStringLiteral("paste_btn"));  // commits, cutting the two steps taken back
-  ASSERT_EQ(m.bd_cnt, 1);
-  ASSERT_EQ(int(m.bd_arr.size()), 2);
-  EXPECT_EQ(t.minusDisplayBitmap, 0);
+  ASSERT_EQ(m.historyPosition, 1);
+  ASSERT_EQ(int(m.drawingHistory.size()), 2);
+  EXPECT_EQ(t.pictureStepsBack, 0);
 
   stroke({200, 500}, {400, 550});
   control(QStringLiteral("undo_btn"));
-  ASSERT_EQ(m.write_cnt, 0);
+  ASSERT_EQ(m.strokePosition, 0);
   control(QStringLiteral("redo_btn"));
-  EXPECT_EQ(m.write_cnt, 1) << "the first redo press brings the stroke back";
-  EXPECT_EQ(m.bd_cnt, 1);
+  EXPECT_EQ(m.strokePosition, 1) << "the first redo press brings the stroke back";
+  EXPECT_EQ(m.historyPosition, 1);
 
   // Steps taken back and then cut by a commit made elsewhere are gone as well.
   control(QStringLiteral("undo_btn"));
   control(QStringLiteral("undo_btn"));  // the apply itself, taken back
-  ASSERT_EQ(t.minusDisplayBitmap, -1);
+  ASSERT_EQ(t.pictureStepsBack, -1);
   control(QStringLiteral("remove_btn"));
   stage::Shape dot;
   dot.graphics().beginFill(0xFF0000);
   dot.graphics().drawRect(0, 0, 4, 4);
   dot.graphics().endFill();
-  m.writaAndSave(dot, stage::Matrix());
+  m.writeAndSave(dot, stage::Matrix());
   open();
   stroke({200, 300}, {400, 350});
   control(QStringLiteral("undo_btn"));
   control(QStringLiteral("redo_btn"));
-  EXPECT_EQ(m.write_cnt, 1);
+  EXPECT_EQ(m.strokePosition, 1);
 }
 
 // The apply on a turned picture blurs the photo pixels under the stroke as the screen shows
@@ -289,19 +289,19 @@ TEST(BlurApply, OnATurnedPictureItBlursWhatLiesUnderTheStroke) {
   for (int turns : {0, 1, 2, 3}) {
     BrushApp b(quads);
     for (int i = 0; i < turns; ++i) b.app.tap(QStringLiteral("switch_mc/srcRotateR_btn"));
-    ASSERT_EQ(b.m.rotation_angle, turns == 3 ? -90 : 90 * turns);
+    ASSERT_EQ(b.m.pictureRotation, turns == 3 ? -90 : 90 * turns);
     b.app.tap(QStringLiteral("lane/51"));
-    ASSERT_NE(b.blur().panel_sp, nullptr);
+    ASSERT_NE(b.blurBrush().panelSheet, nullptr);
     // A stroke across the red and blue border, along picture row 120.
     const QPointF from = b.onScreen(240, 120), to = b.onScreen(480, 120);
     b.app.press(from.x(), from.y());
     for (int i = 1; i <= 8; ++i) b.app.move(from.x() + (to.x() - from.x()) * i / 8, from.y() + (to.y() - from.y()) * i / 8);
     b.app.release(to.x(), to.y());
     b.app.tap(QStringLiteral("panel_le/paste_btn"));
-    ASSERT_EQ(b.m.bd_cnt, 1) << turns;
+    ASSERT_EQ(b.m.historyPosition, 1) << turns;
     // The drawing layer's pixel under picture point (x, y) as shown on screen.
     auto at = [&](double x, double y) {
-      const QPointF p = b.m.bitmap->globalToLocal(b.onScreen(x, y));
+      const QPointF p = b.m.drawingLayer->globalToLocal(b.onScreen(x, y));
       return b.drawing().pixel(int(std::floor(p.x())), int(std::floor(p.y())));
     };
     const std::uint32_t red = at(300, 120), blue = at(420, 120), mid = at(360, 120);
@@ -356,10 +356,10 @@ TEST(BrushPanels, CaptionsFitTheirControls) {
     }
   };
   app.app.tap(QStringLiteral("lane/32"));
-  check(app.mosaic().panel());
-  app.mosaic().remove1();
+  check(app.mosaicBrush().panel());
+  app.mosaicBrush().closePanel();
   app.app.tap(QStringLiteral("lane/51"));
-  check(app.blur().panel());
+  check(app.blurBrush().panel());
   EXPECT_EQ(checked, 3 + 5);
 }
 

@@ -4,18 +4,18 @@
 #include <QImage>
 #include <QString>
 
-#include "app/Main.h"
+#include "app/editor/Editor.h"
 #include "app/harness/AppHarness.h"
-#include "app/tools/Blur.h"
-#include "app/tools/Mosaic.h"
-#include "app/tools/SliderClass.h"
+#include "app/drawing/BlurBrushTool.h"
+#include "app/drawing/MosaicBrushTool.h"
+#include "app/controls/PanelSlider.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
 #include "stage/raster/Raster.h"
 
 struct BrushApp {
   AppHarness app;
-  Main& m;
+  Editor& m;
 
   static QRgb speckle(int x, int y) {
     return qRgb((x * 37 + y * 11) & 255, ((x * 7) ^ (y * 13)) & 255, (x + y * 3) & 255);
@@ -27,26 +27,26 @@ struct BrushApp {
     return img;
   }
 
-  explicit BrushApp(const QImage& picture = speckled(720, 960)) : m(*app.main) {
+  explicit BrushApp(const QImage& picture = speckled(720, 960)) : m(*app.editor) {
     app.pickPicture(picture);
-    if (!m.tool32) m.toolSelect(32);
-    if (!m.tool51) m.toolSelect(51);
+    if (!m.mosaicBrushTool) m.putToolOnLane(32);
+    if (!m.blurBrushTool) m.putToolOnLane(51);
   }
 
-  Mosaic& mosaic() { return *m.tool32; }
-  Blur& blur() { return *m.tool51; }
-  stage::Raster& photo() { return *m.base_bitmap->raster(); }
-  stage::Raster& drawing() { return *m.bitmap->raster(); }
+  MosaicBrushTool& mosaicBrush() { return *m.mosaicBrushTool; }
+  BlurBrushTool& blurBrush() { return *m.blurBrushTool; }
+  stage::Raster& photo() { return *m.photoLayer->raster(); }
+  stage::Raster& drawing() { return *m.drawingLayer->raster(); }
   // Where a picture pixel lies on the screen.
-  QPointF onScreen(double x, double y) const { return m.parent_sp->localToGlobal(QPointF(x, y)); }
+  QPointF onScreen(double x, double y) const { return m.pictureContainer->localToGlobal(QPointF(x, y)); }
   void pictureDrag() { app.tap(QStringLiteral("switch_mc/srcMove_btn")); }
 
-  // Drags the knob of `slider` from where it stands to track x `to` and lets go there.
-  void slide(SliderClass& slider, double to) {
-    const double from = slider.round_mc->x();
-    app.press(from, SliderClass::kTrackY);
-    if (to != from) app.move(to, SliderClass::kTrackY);
-    app.release(to, SliderClass::kTrackY);
+  // Drags the knob of `blurSlider` from where it stands to track x `to` and lets go there.
+  void slide(PanelSlider& slider, double to) {
+    const double from = slider.knobClip->x();
+    app.press(from, PanelSlider::kTrackY);
+    if (to != from) app.move(to, PanelSlider::kTrackY);
+    app.release(to, PanelSlider::kTrackY);
   }
-  QString status() const { return m.a_txt->text(); }
+  QString status() const { return m.statusLine->text(); }
 };

@@ -14,7 +14,7 @@ class MosaicTest : public ::testing::Test {
  protected:
   void open() {
     app.app.tap(QStringLiteral("lane/32"));
-    ASSERT_NE(m.tool32->panel(), nullptr);
+    ASSERT_NE(m.mosaicBrushTool->panel(), nullptr);
   }
   // Every pixel of the block with its corner at (i, j) holds the photo pixel at the
   // nearest photo pixel to that corner (pixels off the layer not checked).
@@ -26,14 +26,14 @@ class MosaicTest : public ::testing::Test {
         ASSERT_EQ(drawing.pixel(x, y), want) << "block " << i << "," << j << " pixel " << x << "," << y;
   }
   BrushApp app;
-  Main& m = app.m;
+  Editor& m = app.m;
 };
 
 TEST_F(MosaicTest, OpensWithItsCursorAndClosesOnTheSquareOrTheBackKey) {
   open();
-  Mosaic& t = app.mosaic();
-  EXPECT_EQ(m.closePanel, "32");
-  EXPECT_TRUE(m.mosaic_bl);
+  MosaicBrushTool& t = app.mosaicBrush();
+  EXPECT_EQ(m.openPanel, "32");
+  EXPECT_TRUE(m.mosaicOn);
   stage::Container* sheet = t.panel();
   EXPECT_EQ(sheet->name(), "panel_le");
   EXPECT_EQ(sheet->parent(), &m);
@@ -46,12 +46,12 @@ TEST_F(MosaicTest, OpensWithItsCursorAndClosesOnTheSquareOrTheBackKey) {
   EXPECT_EQ(t.group()->buttons()[2]->label(), "touch");
   EXPECT_EQ(sheet->byName(QStringLiteral("paste_btn")), nullptr);
   // The cursor lies above both layers, takes no touches, and starts about (360, 400).
-  ASSERT_NE(t.sample_sp, nullptr);
-  EXPECT_EQ(t.sample_sp->parent(), m.parent_sp);
-  EXPECT_GT(m.parent_sp->indexOf(t.sample_sp), m.parent_sp->indexOf(m.bitmap));
-  EXPECT_FALSE(t.sample_sp->mouseEnabled());
-  EXPECT_TRUE(t.sample_sp->cached());
-  EXPECT_EQ(QPointF(t.sample_sp->x(), t.sample_sp->y()), QPointF(335, 375));
+  ASSERT_NE(t.squareCursor, nullptr);
+  EXPECT_EQ(t.squareCursor->parent(), m.pictureContainer);
+  EXPECT_GT(m.pictureContainer->indexOf(t.squareCursor), m.pictureContainer->indexOf(m.drawingLayer));
+  EXPECT_FALSE(t.squareCursor->mouseEnabled());
+  EXPECT_TRUE(t.squareCursor->cached());
+  EXPECT_EQ(QPointF(t.squareCursor->x(), t.squareCursor->y()), QPointF(335, 375));
 
   app.app.tap(QStringLiteral("panel_le/touch"));
   ASSERT_NE(t.slider(), nullptr);
@@ -59,23 +59,23 @@ TEST_F(MosaicTest, OpensWithItsCursorAndClosesOnTheSquareOrTheBackKey) {
   app.app.release(40, 940);
   EXPECT_EQ(t.panel(), nullptr);
   EXPECT_EQ(t.slider(), nullptr);
-  EXPECT_EQ(t.sample_sp, nullptr);
-  EXPECT_EQ(m.parent_sp->numChildren(), 2);
-  EXPECT_EQ(m.closePanel, "");
-  EXPECT_FALSE(m.mosaic_bl);
+  EXPECT_EQ(t.squareCursor, nullptr);
+  EXPECT_EQ(m.pictureContainer->numChildren(), 2);
+  EXPECT_EQ(m.openPanel, "");
+  EXPECT_FALSE(m.mosaicOn);
   EXPECT_EQ(m.byName(QStringLiteral("panel_le")), nullptr);
 
   open();
   app.app.backKey();
   EXPECT_EQ(t.panel(), nullptr);
-  EXPECT_EQ(m.closePanel, "");
-  EXPECT_FALSE(m.mosaic_bl);
-  EXPECT_NE(m.parent_sp, nullptr);  // still on the editing screen
+  EXPECT_EQ(m.openPanel, "");
+  EXPECT_FALSE(m.mosaicOn);
+  EXPECT_NE(m.pictureContainer, nullptr);  // still on the editing screen
 }
 
 TEST_F(MosaicTest, EachSliderStartsAtItsValueAndSetsTheSideBlockOrOffset) {
   open();
-  Mosaic& t = app.mosaic();
+  MosaicBrushTool& t = app.mosaicBrush();
   struct Case {
     const char* choice;
     double knob;  // where the knob starts with the start values
@@ -97,40 +97,40 @@ TEST_F(MosaicTest, EachSliderStartsAtItsValueAndSetsTheSideBlockOrOffset) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice);
     app.app.tap(QStringLiteral("panel_le/") + QLatin1String(c.choice));
-    EXPECT_EQ(t.selectedAlpha, c.choice);
+    EXPECT_EQ(t.chosenSlider, c.choice);
     ASSERT_NE(t.slider(), nullptr);
-    EXPECT_DOUBLE_EQ(t.slider()->round_mc->x(), c.knob);
+    EXPECT_DOUBLE_EQ(t.slider()->knobClip->x(), c.knob);
     app.slide(*t.slider(), c.to);
-    EXPECT_EQ(t.mosaicW, c.side);
-    EXPECT_EQ(t.mosaicH, c.side);
-    EXPECT_EQ(t.block, c.block);
-    EXPECT_EQ(t.distance, c.offset);
+    EXPECT_EQ(t.squareWidth, c.side);
+    EXPECT_EQ(t.squareHeight, c.side);
+    EXPECT_EQ(t.blockSize, c.block);
+    EXPECT_EQ(t.fingerOffset, c.offset);
     if (QLatin1String(c.choice) == QLatin1String("touch")) {
       EXPECT_EQ(app.status(), QStringLiteral("dis:") + QString::number(c.offset));
     }
     // The cursor is redrawn to the new side.
-    EXPECT_NEAR(t.sample_sp->graphics().bounds().width(), c.side + 3, 0.01);
+    EXPECT_NEAR(t.squareCursor->graphics().bounds().width(), c.side + 3, 0.01);
   }
   // Choosing again drops the slider shown before; one slider at a time.
   app.app.tap(QStringLiteral("panel_le/block"));
   app.app.tap(QStringLiteral("panel_le/block"));
-  EXPECT_EQ(t.old_selectedAlpha, "block");
+  EXPECT_EQ(t.previousChosenSlider, "block");
   int knobs = 0;
   for (const auto& c : m.children())
-    if (c.get() == t.slider()->round_mc) ++knobs;
+    if (c.get() == t.slider()->knobClip) ++knobs;
   EXPECT_EQ(knobs, 1);
   // Side, block and offset live on after closing and reopening.
-  t.remove1();
+  t.closePanel();
   open();
-  EXPECT_EQ(t.mosaicW, 35);
-  EXPECT_EQ(t.block, 3);
-  EXPECT_EQ(t.sample_sp->graphics().bounds().width(), 38);
+  EXPECT_EQ(t.squareWidth, 35);
+  EXPECT_EQ(t.blockSize, 3);
+  EXPECT_EQ(t.squareCursor->graphics().bounds().width(), 38);
 }
 
 TEST_F(MosaicTest, APressPaintsEveryBlockOfTheSquareFromItsCornerPixel) {
   // The start values: a press at (100, 100) fills 4 x 4 blocks of 15 from (75, 75) to (134, 134).
-  Mosaic& t = app.mosaic();
-  t.mosaicDown(100, 100, app.photo(), app.drawing());
+  MosaicBrushTool& t = app.mosaicBrush();
+  t.paintPress(100, 100, app.photo(), app.drawing());
   for (int j = 75; j < 135; j += 15)
     for (int i = 75; i < 135; i += 15) expectBlock(app.drawing(), app.photo(), i, j, 15);
   EXPECT_EQ(app.drawing().pixel(135, 100), 0u);
@@ -139,7 +139,7 @@ TEST_F(MosaicTest, APressPaintsEveryBlockOfTheSquareFromItsCornerPixel) {
   // The same through a finger on the picture, the square 30 above it.
   open();
   app.pictureDrag();
-  t.distance = 30;
+  t.fingerOffset = 30;
   app.drawing().fillRect(app.drawing().rect(), 0);
   const QPointF at = app.onScreen(300.5, 430);
   app.app.press(at.x(), at.y());
@@ -147,20 +147,20 @@ TEST_F(MosaicTest, APressPaintsEveryBlockOfTheSquareFromItsCornerPixel) {
     for (int i = 275; i < 325; i += 15) expectBlock(app.drawing(), app.photo(), i, j, 15);
   EXPECT_EQ(app.drawing().pixel(335, 400), 0u);
   EXPECT_EQ(app.drawing().pixel(300, 374), 0u);
-  EXPECT_EQ(QPointF(t.sample_sp->x(), t.sample_sp->y()), QPointF(275.5, 375));
-  EXPECT_EQ(m.bd_cnt, 0);
+  EXPECT_EQ(QPointF(t.squareCursor->x(), t.squareCursor->y()), QPointF(275.5, 375));
+  EXPECT_EQ(m.historyPosition, 0);
   app.app.release(at.x(), at.y());
-  EXPECT_EQ(m.bd_cnt, 1);  // one history entry for the stroke
+  EXPECT_EQ(m.historyPosition, 1);  // one history entry for the stroke
 }
 
 TEST_F(MosaicTest, AMoveSnapsToTheBlockGridAndAPathLeavesNoStripes) {
-  Mosaic& t = app.mosaic();
+  MosaicBrushTool& t = app.mosaicBrush();
   const stage::Raster& photo = app.photo();
   stage::Raster& drawing = app.drawing();
-  t.mosaicDown(300, 300, photo, drawing);
-  t.mosaic(107, 112, photo, drawing);  // snaps to (105, 105)
-  EXPECT_EQ(t.mosaicX, 80);
-  EXPECT_EQ(t.mosaicY, 80);
+  t.paintPress(300, 300, photo, drawing);
+  t.paintMove(107, 112, photo, drawing);  // snaps to (105, 105)
+  EXPECT_EQ(t.squareX, 80);
+  EXPECT_EQ(t.squareY, 80);
   for (int j = 80; j < 130; j += 15)
     for (int i = 80; i < 130; i += 15) expectBlock(drawing, photo, i, j, 15);
 
@@ -173,18 +173,18 @@ TEST_F(MosaicTest, AMoveSnapsToTheBlockGridAndAPathLeavesNoStripes) {
   for (const Case c : {Case{50, 10, 0}, Case{50, 25, 0}, Case{51, 3, 7}, Case{40, 15, 30}}) {
     SCOPED_TRACE(c.block);
     drawing.fillRect(drawing.rect(), 0);
-    t.mosaicW = t.mosaicH = c.side;
-    t.block = c.block;
-    t.distance = c.offset;
-    t.mosaicDown(400, 400, photo, drawing);
+    t.squareWidth = t.squareHeight = c.side;
+    t.blockSize = c.block;
+    t.fingerOffset = c.offset;
+    t.paintPress(400, 400, photo, drawing);
     for (int k = 0; k < 12; ++k) {
       const double x = 400 + k * c.block + 0.5, y = 400 + (k / 3) * c.block;
-      t.mosaic(x, y, photo, drawing);
-      t.mosaic(x + 1, y + 1, photo, drawing);  // the same snapped square: nothing new
+      t.paintMove(x, y, photo, drawing);
+      t.paintMove(x + 1, y + 1, photo, drawing);  // the same snapped square: nothing new
       // The square just painted, whole.
-      const int i0 = int(std::trunc(t.mosaicX)), j0 = int(std::trunc(t.mosaicY));
-      for (int j = j0; j < t.mosaicY + c.side; j += c.block)
-        for (int i = i0; i < t.mosaicX + c.side; i += c.block) expectBlock(drawing, photo, i, j, c.block);
+      const int i0 = int(std::trunc(t.squareX)), j0 = int(std::trunc(t.squareY));
+      for (int j = j0; j < t.squareY + c.side; j += c.block)
+        for (int i = i0; i < t.squareX + c.side; i += c.block) expectBlock(drawing, photo, i, j, c.block);
     }
   }
 }
@@ -197,7 +197,7 @@ TEST_F(MosaicTest, TheFirstMoveOfAStrokePaintsWhereTheLastStrokeEnded) {
   app.app.press(a.x(), a.y());
   app.app.move(b.x(), b.y());
   app.app.release(b.x(), b.y());
-  m.displayBitmap(-1);
+  m.showHistoryStep(-1);
   EXPECT_EQ(app.drawing().pixel(500, 500), 0u);
   app.app.press(a.x(), a.y());
   app.app.move(b.x(), b.y());
@@ -207,19 +207,19 @@ TEST_F(MosaicTest, TheFirstMoveOfAStrokePaintsWhereTheLastStrokeEnded) {
 }
 
 TEST_F(MosaicTest, BlocksOverThePhotosEdgeTakeTheNearestPixelAndDrawnPixelsStay) {
-  Mosaic& t = app.mosaic();
+  MosaicBrushTool& t = app.mosaicBrush();
   // A photo whose right half is see-through, over a drawing layer that is red all over.
   QImage half = BrushApp::speckled(200, 200);
   for (int y = 0; y < 200; ++y)
     for (int x = 100; x < 200; ++x) half.setPixel(x, y, 0);
   auto photo = stage::Raster::fromImage(half);
   auto drawing = stage::Raster::create(200, 200, true, 0xFFFF0000);
-  t.mosaicDown(18, 180, *photo, *drawing);  // corner (-7, 155): blocks from x -7 and down to 199
+  t.paintPress(18, 180, *photo, *drawing);  // corner (-7, 155): blocks from x -7 and down to 199
   for (int j = 155; j < 205; j += 15)
     for (int i = -7; i < 43; i += 15) expectBlock(*drawing, *photo, i, j, 15);
   EXPECT_EQ(drawing->pixel(0, 150), 0xFFFF0000u);  // above the square: untouched
   // Over the see-through half the drawing stays.
-  t.mosaicDown(150, 50, *photo, *drawing);
+  t.paintPress(150, 50, *photo, *drawing);
   for (int y = 25; y < 85; ++y)
     for (int x = 125; x < 185; ++x) ASSERT_EQ(drawing->pixel(x, y), 0xFFFF0000u) << x << "," << y;
   // Half see-through: the block goes over the red.
@@ -227,8 +227,8 @@ TEST_F(MosaicTest, BlocksOverThePhotosEdgeTakeTheNearestPixelAndDrawnPixelsStay)
   glass.fill(qRgba(0, 0, 255, 128));
   auto photo2 = stage::Raster::fromImage(glass);
   auto drawing2 = stage::Raster::create(20, 20, true, 0xFFFF0000);
-  t.mosaicW = t.mosaicH = 35;
-  t.mosaicDown(10, 10, *photo2, *drawing2);
+  t.squareWidth = t.squareHeight = 35;
+  t.paintPress(10, 10, *photo2, *drawing2);
   const std::uint32_t mixed = drawing2->pixel(10, 10);
   EXPECT_EQ(mixed >> 24, 0xFFu);
   EXPECT_GT((mixed >> 16) & 0xFF, 100u);
@@ -242,24 +242,24 @@ TEST_F(MosaicTest, WithoutThePictureDragSwitchOrWithTheEraserNothingIsPainted) {
   app.app.move(at.x() + 40, at.y());
   app.app.release(at.x() + 40, at.y());
   EXPECT_EQ(app.drawing().pixel(300, 300), 0u);
-  EXPECT_EQ(m.bd_cnt, 0);
+  EXPECT_EQ(m.historyPosition, 0);
   // Switch on: a stroke paints and makes one entry; undo takes it back, redo returns it.
   app.pictureDrag();
   app.app.press(at.x(), at.y());
   app.app.move(at.x() + 40, at.y());
   app.app.move(at.x() + 80, at.y());
   app.app.release(at.x() + 80, at.y());
-  EXPECT_EQ(m.bd_cnt, 1);
+  EXPECT_EQ(m.historyPosition, 1);
   const std::uint32_t painted = app.drawing().pixel(300, 300);
   EXPECT_NE(painted, 0u);
-  m.displayBitmap(-1);
+  m.showHistoryStep(-1);
   EXPECT_EQ(app.drawing().pixel(300, 300), 0u);
-  m.displayBitmap(1);
+  m.showHistoryStep(1);
   EXPECT_EQ(app.drawing().pixel(300, 300), painted);
   // With the eraser on, a press on the picture lands on the eraser's surface.
-  m.erase_bl = true;
-  m.switchTool(QStringLiteral("write"));
-  ASSERT_NE(m.erase_sp, nullptr);
+  m.eraserOn = true;
+  m.switchDrawingMode(QStringLiteral("write"));
+  ASSERT_NE(m.eraserSheet, nullptr);
   const QPointF fresh = app.onScreen(300, 600);
   app.app.press(fresh.x(), fresh.y());
   EXPECT_FALSE(m.mosaicStroke_bl);

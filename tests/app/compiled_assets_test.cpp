@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/Art.h"
-#include "app/ArtClip.h"
-#include "app/UnderText.h"
+#include "app/controls/Art.h"
+#include "app/controls/ArtClip.h"
+#include "app/editor/HelpPage.h"
 #include "stage/text/FontLibrary.h"
 
 namespace {
@@ -35,7 +35,7 @@ TEST(CompiledAssets, EveryArtFileIsCompiledInAndReadFromThere) {
 }
 
 TEST(CompiledAssets, HelpContentAndFontManifestAreCompiledIn) {
-  for (const auto& [compiled, source] : {std::pair{UnderText::defaultPath(), kAssets + "/help/help.json"},
+  for (const auto& [compiled, source] : {std::pair{HelpPage::defaultPath(), kAssets + "/help/help.json"},
                                          std::pair{stage::FontLibrary::defaultManifestPath(), kAssets + "/fonts/fonts.json"}}) {
     EXPECT_TRUE(compiled.startsWith(QStringLiteral(":/"))) << compiled.toStdString();
     const QByteArray inside = bytes(compiled);
@@ -43,6 +43,6 @@ TEST(CompiledAssets, HelpContentAndFontManifestAreCompiledIn) {
     EXPECT_EQ(inside, bytes(source)) << compiled.toStdString();
   }
   // The help page lays itself out from it rather than showing its grey stand-in.
-  UnderText help;
+  HelpPage help;
   EXPECT_GT(help.numChildren(), 5);
 }

@@ -17,8 +17,8 @@ class ControlsTest : public ::testing::Test {
  protected:
   void start(int w = 720, int hgt = 960) {
     h.pickPicture(AppHarness::picture(w, hgt));
-    m = h.main;
-    ASSERT_NE(m->parent_sp, nullptr);
+    m = h.editor;
+    ASSERT_NE(m->pictureContainer, nullptr);
   }
   // A plain 100 x 50 object, selected.
   stage::Node* object() {
@@ -37,10 +37,10 @@ class ControlsTest : public ::testing::Test {
     e.stagePos = QPointF(360, 500);
     h.input.gesture(e);
   }
-  QString status() const { return m->a_txt->text(); }
+  QString status() const { return m->statusLine->text(); }
 
   AppHarness h;
-  Main* m = nullptr;
+  Editor* m = nullptr;
 };
 
 TEST_F(ControlsTest, CrossPadCellsMoveTheObjectByTheStep) {
@@ -48,8 +48,8 @@ TEST_F(ControlsTest, CrossPadCellsMoveTheObjectByTheStep) {
   stage::Node* obj = object();
   ASSERT_NE(obj, nullptr);
   h.tap(QStringLiteral("switch_mc/panel_myText"));
-  ASSERT_TRUE(m->move1_tmp.attached());
-  EXPECT_TRUE(m->switch1_mc->visible());
+  ASSERT_TRUE(m->crossPad.attached());
+  EXPECT_TRUE(m->sidePanel->visible());
   struct Case {
     double x, y, dx, dy;
   };
@@ -67,18 +67,18 @@ TEST_F(ControlsTest, CrossPadCellsMoveTheObjectByTheStep) {
   }
   // Step 5: one tap on the right key moves it 5 px.
   h.tap(QStringLiteral("switch1_mc/px5_myText"));
-  EXPECT_EQ(m->multi, 5);
+  EXPECT_EQ(m->stepSize, 5);
   const double x0 = obj->x();
   h.tap(pad.x() + 250, pad.y() + 150);
   EXPECT_DOUBLE_EQ(obj->x() - x0, 5);
   // The label closes the side panel and the pad together; opened again, the highlight
   // still shows step 5.
   h.tap(QStringLiteral("switch_mc/panel_myText"));
-  EXPECT_FALSE(m->move1_tmp.attached());
-  EXPECT_FALSE(m->switch1_mc->visible());
+  EXPECT_FALSE(m->crossPad.attached());
+  EXPECT_FALSE(m->sidePanel->visible());
   h.tap(QStringLiteral("switch_mc/panel_myText"));
-  ASSERT_NE(m->back5_shape, nullptr);
-  EXPECT_DOUBLE_EQ(m->back5_shape->y(), 64);
+  ASSERT_NE(m->stepHighlight, nullptr);
+  EXPECT_DOUBLE_EQ(m->stepHighlight->y(), 64);
 }
 
 TEST_F(ControlsTest, PinchKeepsItsLimitsAndAMirroredObjectStaysMirrored) {
@@ -110,93 +110,93 @@ TEST_F(ControlsTest, FourQuarterTurnsComeBackToTheStart) {
   const int turns[] = {90, 180, -90, 0};
   for (int expected : turns) {
     h.tap(QStringLiteral("switch_mc/srcRotateR_btn"));
-    EXPECT_EQ(std::round(m->parent_sp->rotation()) == -180 ? 180 : std::round(m->parent_sp->rotation()),
+    EXPECT_EQ(std::round(m->pictureContainer->rotation()) == -180 ? 180 : std::round(m->pictureContainer->rotation()),
               expected == 180 ? 180 : expected);
-    EXPECT_EQ(m->rotation_angle, expected);
-    const QPointF c = m->parent_sp->getBounds(m).center();
+    EXPECT_EQ(m->pictureRotation, expected);
+    const QPointF c = m->pictureContainer->getBounds(m).center();
     EXPECT_NEAR(c.x(), 360, 0.5);
     EXPECT_NEAR(c.y(), 640, 0.5);
   }
   m->placePicture();
-  EXPECT_NEAR(m->parent_sp->getBounds(m).center().y(), 475, 0.5);
+  EXPECT_NEAR(m->pictureContainer->getBounds(m).center().y(), 475, 0.5);
 }
 
 TEST_F(ControlsTest, PictureScaleRefusesPastItsLimits) {
   start(720, 1700);  // the template is 720 x 1700
   h.tap(QStringLiteral("switch_mc/srcScale_btn"));
-  ASSERT_TRUE(m->lane1_tmp);
-  ASSERT_NE(m->add_btn, nullptr);
+  ASSERT_TRUE(m->pictureScalePanel);
+  ASSERT_NE(m->zoomInButton, nullptr);
   // "＋" stops where a side times 1.02 would reach 4000.
-  m->parent_sp->setScaleX(2.3);
-  m->parent_sp->setScaleY(2.3);  // 1700 x 2.3 = 3910; x 1.02 = 3988
-  h.tap(m->add_btn->getBounds(nullptr).center().x(), m->add_btn->getBounds(nullptr).center().y());
-  EXPECT_NEAR(m->parent_sp->scaleY(), 2.3 * 1.02, 1e-9);
-  h.tap(m->add_btn->getBounds(nullptr).center().x(), m->add_btn->getBounds(nullptr).center().y());
-  EXPECT_NEAR(m->parent_sp->scaleY(), 2.3 * 1.02, 1e-9);
+  m->pictureContainer->setScaleX(2.3);
+  m->pictureContainer->setScaleY(2.3);  // 1700 x 2.3 = 3910; x 1.02 = 3988
+  h.tap(m->zoomInButton->getBounds(nullptr).center().x(), m->zoomInButton->getBounds(nullptr).center().y());
+  EXPECT_NEAR(m->pictureContainer->scaleY(), 2.3 * 1.02, 1e-9);
+  h.tap(m->zoomInButton->getBounds(nullptr).center().x(), m->zoomInButton->getBounds(nullptr).center().y());
+  EXPECT_NEAR(m->pictureContainer->scaleY(), 2.3 * 1.02, 1e-9);
   EXPECT_EQ(status(), QStringLiteral("The limit has been exceeded"));
   // The slider sets the scale outright, up to a side of the template times v under 8000.
-  m->releaseSlider(QStringLiteral("scale"), 4);
-  EXPECT_DOUBLE_EQ(m->parent_sp->scaleX(), 4);
+  m->onPictureScaleSlider(QStringLiteral("scale"), 4);
+  EXPECT_DOUBLE_EQ(m->pictureContainer->scaleX(), 4);
   EXPECT_EQ(status(), QStringLiteral("がぞう\u3000：\u30004\t倍"));
-  m->releaseSlider(QStringLiteral("scale"), 5);
-  EXPECT_DOUBLE_EQ(m->parent_sp->scaleX(), 4);
+  m->onPictureScaleSlider(QStringLiteral("scale"), 5);
+  EXPECT_DOUBLE_EQ(m->pictureContainer->scaleX(), 4);
   EXPECT_EQ(status(), QStringLiteral("限界を超えました"));
   // Closing without OK drops the zoom and centres the picture again.
   h.tap(QStringLiteral("cancel_remove_btn"));
-  EXPECT_FALSE(m->lane1_tmp);
-  EXPECT_EQ(m->slider3, nullptr);
-  EXPECT_DOUBLE_EQ(m->parent_sp->scaleX(), 1);
+  EXPECT_FALSE(m->pictureScalePanel);
+  EXPECT_EQ(m->pictureScaleSlider, nullptr);
+  EXPECT_DOUBLE_EQ(m->pictureContainer->scaleX(), 1);
 }
 
 TEST_F(ControlsTest, PictureDragMovesOnlyThePictureItself) {
   start();
   stage::Node* obj = object();
   h.tap(QStringLiteral("switch_mc/srcMove_btn"));
-  EXPECT_TRUE(m->back_shape->visible());
+  EXPECT_TRUE(m->pictureDragFlag->visible());
   EXPECT_EQ(status(), QStringLiteral("move the back of the image "));
-  const QPointF start0(m->parent_sp->x(), m->parent_sp->y());
+  const QPointF start0(m->pictureContainer->x(), m->pictureContainer->y());
   // On the object: the picture stays.
   const QPointF oc = obj->getBounds(nullptr).center();
   h.press(oc.x(), oc.y());
   h.move(oc.x() + 40, oc.y() + 40);
   h.release(oc.x() + 40, oc.y() + 40);
-  EXPECT_EQ(QPointF(m->parent_sp->x(), m->parent_sp->y()), start0);
+  EXPECT_EQ(QPointF(m->pictureContainer->x(), m->pictureContainer->y()), start0);
   // On the picture: it follows the finger.
   h.press(100, 800);
   h.move(130, 820);
   h.release(130, 820);
-  EXPECT_EQ(QPointF(m->parent_sp->x(), m->parent_sp->y()), start0 + QPointF(30, 20));
+  EXPECT_EQ(QPointF(m->pictureContainer->x(), m->pictureContainer->y()), start0 + QPointF(30, 20));
   h.tap(QStringLiteral("switch_mc/srcMove_btn"));
-  EXPECT_FALSE(m->parent_sp->hasEventListener(stage::EventType::Press));
+  EXPECT_FALSE(m->pictureContainer->hasEventListener(stage::EventType::Press));
 }
 
 TEST_F(ControlsTest, EachMosaicStrokeIsOneHistoryEntry) {
   start();
   h.tap(QStringLiteral("switch_mc/srcMove_btn"));
-  m->mosaic_bl = true;
-  const QPointF at(m->parent_sp->x(), m->parent_sp->y());
+  m->mosaicOn = true;
+  const QPointF at(m->pictureContainer->x(), m->pictureContainer->y());
   h.press(200, 500);
   h.move(260, 520);
   h.release(260, 520);
-  EXPECT_EQ(m->bd_cnt, 1);
-  EXPECT_EQ(QPointF(m->parent_sp->x(), m->parent_sp->y()), at);  // painting, not dragging
-  m->displayBitmap(-1);
-  EXPECT_EQ(m->bd_cnt, 0);
-  m->displayBitmap(1);
-  EXPECT_EQ(m->bd_cnt, 1);
+  EXPECT_EQ(m->historyPosition, 1);
+  EXPECT_EQ(QPointF(m->pictureContainer->x(), m->pictureContainer->y()), at);  // painting, not dragging
+  m->showHistoryStep(-1);
+  EXPECT_EQ(m->historyPosition, 0);
+  m->showHistoryStep(1);
+  EXPECT_EQ(m->historyPosition, 1);
 }
 
 TEST_F(ControlsTest, ToggleHidesTheModePanelAndClosesTheSidePanel) {
   start();
   h.tap(QStringLiteral("switch_mc/panel_myText"));
-  ASSERT_TRUE(m->switch1_mc->visible());
+  ASSERT_TRUE(m->sidePanel->visible());
   h.tap(QStringLiteral("toggle_btn"));
-  EXPECT_FALSE(m->switch_mc->visible());
-  EXPECT_FALSE(m->switch1_mc->visible());
-  EXPECT_FALSE(m->move1_tmp.attached());
+  EXPECT_FALSE(m->modePanel->visible());
+  EXPECT_FALSE(m->sidePanel->visible());
+  EXPECT_FALSE(m->crossPad.attached());
   h.tap(QStringLiteral("toggle_btn"));
-  EXPECT_TRUE(m->switch_mc->visible());
-  EXPECT_FALSE(m->switch1_mc->visible());
+  EXPECT_TRUE(m->modePanel->visible());
+  EXPECT_FALSE(m->sidePanel->visible());
 }
 
 TEST_F(ControlsTest, RotateButtonsTurnAboutTheCentre) {
@@ -215,15 +215,15 @@ TEST_F(ControlsTest, RotateButtonsTurnAboutTheCentre) {
 
 TEST_F(ControlsTest, ATapOnTheModePanelEndsTheEraser) {
   start();
-  ASSERT_NE(m->tool5, nullptr);  // on the default lane
-  m->erase_bl = true;
-  m->switchTool(QStringLiteral("write"));
-  ASSERT_NE(m->erase_sp, nullptr);
+  ASSERT_NE(m->eraserTool, nullptr);  // on the default lane
+  m->eraserOn = true;
+  m->switchDrawingMode(QStringLiteral("write"));
+  ASSERT_NE(m->eraserSheet, nullptr);
   EXPECT_NE(h.find("switch_mc"), nullptr);  // the chrome stays while erasing
   h.tap(QStringLiteral("switch_mc/scale1_btn"));
-  EXPECT_FALSE(m->erase_bl);
-  EXPECT_EQ(m->erase_sp, nullptr);
-  EXPECT_EQ(m->mode_str, QStringLiteral("scale"));  // and the tap did its own work too
+  EXPECT_FALSE(m->eraserOn);
+  EXPECT_EQ(m->eraserSheet, nullptr);
+  EXPECT_EQ(m->objectMode, QStringLiteral("scale"));  // and the tap did its own work too
   EXPECT_EQ(h.stage.quality(), stage::RenderQuality::Best);
 }
 

@@ -3,8 +3,8 @@
 
 #include <variant>
 
-#include "app/StrokeReplay.h"
-#include "app/StrokeSurface.h"
+#include "app/drawing/StrokeReplay.h"
+#include "app/drawing/StrokeSurface.h"
 #include "app/harness/AppHarness.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
@@ -16,8 +16,8 @@ class ReplayTest : public ::testing::Test {
  protected:
   void start(const QImage& picture) {
     h.pickPicture(picture);
-    ASSERT_NE(h.main->parent_sp, nullptr);
-    m = h.main;
+    ASSERT_NE(h.editor->pictureContainer, nullptr);
+    m = h.editor;
   }
   void stroke(QPointF from, QPointF to) {
     h.press(from.x(), from.y());
@@ -25,19 +25,19 @@ class ReplayTest : public ::testing::Test {
     h.release(to.x(), to.y());
   }
   AppHarness h;
-  Main* m = nullptr;
+  Editor* m = nullptr;
 };
 
 TEST_F(ReplayTest, Pen2DrawingIsCentredWithItsCornerAtTheOrigin) {
   start(AppHarness::picture(720, 960));
   m->penWidth = 20;
-  m->switchTool("write2");
+  m->switchDrawingMode("write2");
   stroke({100, 200}, {300, 200});
   m->penAlpha = 0.5;
   stroke({150, 260.7}, {151, 261});
-  m->displayBitmap(-10);  // the undone stroke is not part of the drawing
-  m->closePanel = "39";
-  m->buildPen2Drawing();
+  m->showHistoryStep(-10);  // the undone stroke is not part of the drawing
+  m->openPanel = "39";
+  m->buildDrawingPenObject();
   stage::Node* holder = nullptr;
   for (const auto& c : m->children())
     if (c->name().startsWith(QStringLiteral("39"))) holder = c.get();
@@ -53,7 +53,7 @@ TEST_F(ReplayTest, Pen2DrawingIsCentredWithItsCornerAtTheOrigin) {
   ASSERT_GE(cmds.size(), 3u);
   EXPECT_EQ(std::get<stage::gfx::MoveTo>(cmds[1]).p, QPointF(0, 0));
   EXPECT_EQ(std::get<stage::gfx::LineTo>(cmds.back()).p, QPointF(200, 0));
-  EXPECT_EQ(m->minPoint, QPointF(720, 950));
+  EXPECT_EQ(m->strokeMin, QPointF(720, 950));
 }
 
 TEST(StrokeReplayTest, WholeNumbersNegativeCornerAndWidthZero) {
@@ -85,28 +85,28 @@ TEST_F(ReplayTest, BlurApplyNearThePhotosEdgeSamplesThePhotoOnly) {
   QImage red(720, 960, QImage::Format_ARGB32_Premultiplied);
   red.fill(qRgb(255, 0, 0));
   start(red);
-  m->closePanel = "51";
+  m->openPanel = "51";
   m->penWidth = 30;
-  m->switchTool("write2");
+  m->switchDrawingMode("write2");
   // Along the photo's left edge; the picture lies at y -5, so its top is off the area.
   stroke({2, 100}, {2, 400});
-  const int before = m->bd_cnt;
-  m->funcBlur();
-  EXPECT_EQ(m->bd_cnt, before + 1);
-  ASSERT_NE(m->same_sp, nullptr);  // a fresh surface, with an empty list
-  EXPECT_TRUE(m->write_arr.empty());
-  const stage::Raster& layer = *m->bitmap->raster();
-  const QPointF under = m->bitmap->globalToLocal(QPointF(4, 250));
+  const int before = m->historyPosition;
+  m->applyBlurBrush();
+  EXPECT_EQ(m->historyPosition, before + 1);
+  ASSERT_NE(m->penSheet, nullptr);  // a fresh surface, with an empty list
+  EXPECT_TRUE(m->strokeList.empty());
+  const stage::Raster& layer = *m->drawingLayer->raster();
+  const QPointF under = m->drawingLayer->globalToLocal(QPointF(4, 250));
   const std::uint32_t px = layer.pixel(int(under.x()), int(under.y()));
   ASSERT_GT(px >> 24, 0u);
   EXPECT_GT((px >> 16) & 0xFF, 200u);
   EXPECT_LT((px >> 8) & 0xFF, 40u);  // no white mixed in
   EXPECT_LT(px & 0xFF, 40u);
-  const QPointF away = m->bitmap->globalToLocal(QPointF(400, 250));
+  const QPointF away = m->drawingLayer->globalToLocal(QPointF(400, 250));
   EXPECT_EQ(layer.pixel(int(away.x()), int(away.y())) >> 24, 0u);
   // Again without new strokes: nothing more is burnt in.
-  m->funcBlur();
-  EXPECT_EQ(m->bd_cnt, before + 1);
+  m->applyBlurBrush();
+  EXPECT_EQ(m->historyPosition, before + 1);
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 // selected while the panel is open.
 #include <gtest/gtest.h>
 
-#include "app/tools/EffectSettings.h"
-#include "app/tools/Filter4.h"
-#include "app/tools/Filter6.h"
-#include "app/tools/Text.h"
+#include "app/effects/EffectSettings.h"
+#include "app/effects/BevelTool.h"
+#include "app/effects/DropShadowTool.h"
+#include "app/controls/LabelButton.h"
 #include "stage/kit/RadioButton.h"
 #include "stage/kit/RadioGroup.h"
 #include "effects_fixture.h"
@@ -49,26 +49,26 @@ TEST(EffectControls, EachValueLabelShowsItsSliderKindWithTheKnobAtItsStart) {
     EffectTool& t = e.open(c.tool);
     auto label = t.labels.find(QString::fromLatin1(c.key));
     ASSERT_NE(label, t.labels.end());
-    EXPECT_EQ(label->second->tf->name(), QString::fromLatin1(c.name));
-    EXPECT_EQ(label->second->tf->text(), QString::fromLatin1(c.caption));
+    EXPECT_EQ(label->second->captionField->name(), QString::fromLatin1(c.name));
+    EXPECT_EQ(label->second->captionField->text(), QString::fromLatin1(c.caption));
     e.tapPanel(QString::fromLatin1(c.name));
-    SliderClass* s = EffectApp::slider(t, QString::fromLatin1(c.key));
+    PanelSlider* s = EffectApp::slider(t, QString::fromLatin1(c.key));
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->num, c.kind);
-    EXPECT_EQ(t.selectedAlpha, QString::fromLatin1(c.key));
-    EXPECT_EQ(t.old_selectedAlpha, QString::fromLatin1(c.key));
+    EXPECT_EQ(s->kind, c.kind);
+    EXPECT_EQ(t.selectedValueKey, QString::fromLatin1(c.key));
+    EXPECT_EQ(t.shownSliderKey, QString::fromLatin1(c.key));
     // The highlight lies behind the label, as wide as its plate.
-    EXPECT_DOUBLE_EQ(t.back_shape->x(), label->second->shape->getBounds(t.panel_sp).x());
-    EXPECT_DOUBLE_EQ(t.back_shape->width(), label->second->shape->getBounds(t.panel_sp).width());
+    EXPECT_DOUBLE_EQ(t.valueHighlight->x(), label->second->plateShape->getBounds(t.panelSheet).x());
+    EXPECT_DOUBLE_EQ(t.valueHighlight->width(), label->second->plateShape->getBounds(t.panelSheet).width());
     const double starts[] = {650, 199, 199, 256.25, 379};  // font_alpha, blurX, blurY, angle 45, distance 4
     const QString keys[] = {"font_alpha", "blurX", "blurY", "angle", "distance"};
     for (int i = 0; i < 5; ++i) {
       if (keys[i] == QLatin1String(c.key)) {
-        EXPECT_DOUBLE_EQ(s->round_mc->x(), starts[i]);
+        EXPECT_DOUBLE_EQ(s->knobClip->x(), starts[i]);
       }
     }
     // Let go untouched: the start value goes into the letters' filter.
-    e.releaseAt(t, QString::fromLatin1(c.key), s->round_mc->x());
+    e.releaseAt(t, QString::fromLatin1(c.key), s->knobClip->x());
     const double expected[] = {1, 0, 0, 45, 4};
     for (int i = 0; i < 5; ++i) {
       if (keys[i] == QLatin1String(c.key)) {
@@ -81,7 +81,7 @@ TEST(EffectControls, EachValueLabelShowsItsSliderKindWithTheKnobAtItsStart) {
 TEST(EffectControls, ReleasesWriteTheChosenTargetsFilterAndTheKnobsRememberTheLastWidths) {
   EffectApp e;
   stage::Node* text = e.text(QStringLiteral("shadow"), true);
-  auto& t = static_cast<Filter6&>(e.open(27));
+  auto& t = static_cast<DropShadowTool&>(e.open(27));
   // Distance released at 424 puts a shadow of distance 5 on the letters.
   e.choose(t, QStringLiteral("distance"));
   e.releaseAt(t, QStringLiteral("distance"), 424);
@@ -90,53 +90,53 @@ TEST(EffectControls, ReleasesWriteTheChosenTargetsFilterAndTheKnobsRememberTheLa
   ASSERT_NE(shown, nullptr);
   EXPECT_DOUBLE_EQ(shown->distance, 5);
   EXPECT_TRUE(text->filters().empty());
-  EXPECT_DOUBLE_EQ(t.dropShadowFilter_bg()->distance, 4);
+  EXPECT_DOUBLE_EQ(t.wholeShadow()->distance, 4);
 
   // Choosing another value swaps the slider; one slider at a time.
   e.choose(t, QStringLiteral("angle"));
   EXPECT_EQ(EffectApp::slider(t, QStringLiteral("distance")), nullptr);
-  EXPECT_DOUBLE_EQ(EffectApp::slider(t, QStringLiteral("angle"))->round_mc->x(), 256.25);
+  EXPECT_DOUBLE_EQ(EffectApp::slider(t, QStringLiteral("angle"))->knobClip->x(), 256.25);
   e.releaseAt(t, QStringLiteral("angle"), 650);
-  EXPECT_EQ(t.dropShadowFilter()->angle, 360);
+  EXPECT_EQ(t.lettersShadow()->angle, 360);
 
   // The whole object: the target switch to frame 2, then a width.
   e.target(t);
-  EXPECT_EQ(t.toggle7_btn->currentFrame(), 2);
+  EXPECT_EQ(t.targetSwitch->currentFrame(), 2);
   EXPECT_TRUE(text->filters().empty());  // flipping shows nothing by itself
   e.choose(t, QStringLiteral("blurX"));
-  EXPECT_DOUBLE_EQ(EffectApp::slider(t, QStringLiteral("blurX"))->round_mc->x(), 199);
+  EXPECT_DOUBLE_EQ(EffectApp::slider(t, QStringLiteral("blurX"))->knobClip->x(), 199);
   e.releaseAt(t, QStringLiteral("blurX"), 469);
-  EXPECT_DOUBLE_EQ(t.dropShadowFilter_bg()->blurX, 6);
-  EXPECT_DOUBLE_EQ(t.dropShadowFilter()->blurX, 4);
+  EXPECT_DOUBLE_EQ(t.wholeShadow()->blurX, 6);
+  EXPECT_DOUBLE_EQ(t.lettersShadow()->blurX, 4);
   EXPECT_EQ(text->filters().size(), 1u);
   EXPECT_DOUBLE_EQ(t.blurX, 6);
   // The angle knob reads the letters' filter whichever target is chosen.
   e.choose(t, QStringLiteral("angle"));
-  EXPECT_DOUBLE_EQ(EffectApp::slider(t, QStringLiteral("angle"))->round_mc->x(), 650);
+  EXPECT_DOUBLE_EQ(EffectApp::slider(t, QStringLiteral("angle"))->knobClip->x(), 650);
 
   // The width knob starts at the last width, on another object too; transparency at the end.
-  t.remove1();
+  t.closePanel();
   e.text(QStringLiteral("next"), true);
   e.open(27);
   e.choose(t, QStringLiteral("blurX"));
-  EXPECT_DOUBLE_EQ(EffectApp::slider(t, QStringLiteral("blurX"))->round_mc->x(), 469);
+  EXPECT_DOUBLE_EQ(EffectApp::slider(t, QStringLiteral("blurX"))->knobClip->x(), 469);
   e.choose(t, QStringLiteral("font_alpha"));
-  SliderClass* alpha = EffectApp::slider(t, QStringLiteral("font_alpha"));
-  EXPECT_DOUBLE_EQ(alpha->round_mc->x(), 650);
+  PanelSlider* alpha = EffectApp::slider(t, QStringLiteral("font_alpha"));
+  EXPECT_DOUBLE_EQ(alpha->knobClip->x(), 650);
   e.releaseAt(t, QStringLiteral("font_alpha"), 425);
-  EXPECT_DOUBLE_EQ(t.dropShadowFilter()->alpha, 0.5);
+  EXPECT_DOUBLE_EQ(t.lettersShadow()->alpha, 0.5);
   e.choose(t, QStringLiteral("font_alpha"));
-  EXPECT_DOUBLE_EQ(EffectApp::slider(t, QStringLiteral("font_alpha"))->round_mc->x(), 650);
+  EXPECT_DOUBLE_EQ(EffectApp::slider(t, QStringLiteral("font_alpha"))->knobClip->x(), 650);
 }
 
 TEST(EffectControls, TheBevelsTransparencyIsItsShadowOpacity) {
   EffectApp e;
   e.text(QStringLiteral("bevel"), true);
-  auto& t = static_cast<Filter4&>(e.open(25));
+  auto& t = static_cast<BevelTool&>(e.open(25));
   e.choose(t, QStringLiteral("font_alpha"));
   e.releaseAt(t, QStringLiteral("font_alpha"), 290);
-  EXPECT_DOUBLE_EQ(t.bevel_filter()->shadowAlpha, 0.2);
-  EXPECT_DOUBLE_EQ(t.bevel_filter()->highlightAlpha, 1);
+  EXPECT_DOUBLE_EQ(t.lettersBevel()->shadowAlpha, 0.2);
+  EXPECT_DOUBLE_EQ(t.lettersBevel()->highlightAlpha, 1);
 }
 
 TEST(EffectControls, InnerOuterFlipsBothFiltersOfATextAndOnlyTheWholeOneOfAShape) {
@@ -152,19 +152,19 @@ TEST(EffectControls, InnerOuterFlipsBothFiltersOfATextAndOnlyTheWholeOneOfAShape
       return b && b->type == stage::EffectType::Inner;
     };
     e.innerOuter(t);
-    EXPECT_EQ(t.toggle_btn->currentFrame(), 2);
+    EXPECT_EQ(t.innerOuterSwitch->currentFrame(), 2);
     EXPECT_TRUE(inner(t.lettersFilter()));
     EXPECT_TRUE(inner(t.wholeFilter()));
     EXPECT_EQ(text->at(0)->filters().size(), 1u);  // the refresh of the letters' list
     e.innerOuter(t);
-    EXPECT_EQ(t.toggle_btn->currentFrame(), 1);
+    EXPECT_EQ(t.innerOuterSwitch->currentFrame(), 1);
     EXPECT_FALSE(inner(t.lettersFilter()));
     EXPECT_FALSE(inner(t.wholeFilter()));
 
-    t.remove1();
+    t.closePanel();
     stage::Node* obj = e.shape(QStringLiteral("50"));
     e.open(n);
-    const stage::Filter* textLetters = e.m.effect_obj[serial(text)].at(0);
+    const stage::Filter* textLetters = e.m.letterFilters[serial(text)].at(0);
     e.innerOuter(t);
     EXPECT_TRUE(inner(t.wholeFilter()));
     EXPECT_FALSE(inner(textLetters));
@@ -179,7 +179,7 @@ TEST(EffectControls, ThePickedColourGoesToBothFiltersOfATextButOnlyTheTargetIsRe
     stage::Node* text = e.text(QStringLiteral("hue"), true);
     EffectTool& t = e.open(n);
     e.pick(39);  // 0x0000FF
-    EXPECT_FALSE(e.settings().cp_bl);
+    EXPECT_FALSE(e.settings().paletteOpen);
     auto colour = [](const stage::Filter* f) {
       if (auto* g = dynamic_cast<const stage::GlowFilter*>(f)) return g->color;
       return dynamic_cast<const stage::DropShadowFilter*>(f)->color;
@@ -192,71 +192,71 @@ TEST(EffectControls, ThePickedColourGoesToBothFiltersOfATextButOnlyTheTargetIsRe
     EXPECT_TRUE(text->filters().empty());
 
     // With another mark the pick is ignored, and so it is without a usable selection.
-    e.m.closePanel = QStringLiteral("16");
+    e.m.openPanel = QStringLiteral("16");
     e.pick(0);
     EXPECT_EQ(colour(t.lettersFilter()), 0x0000FFu);
-    e.m.closePanel = QString::number(n);
-    e.m.focus1_sp.detach();
+    e.m.openPanel = QString::number(n);
+    e.m.selectionFrame.detach();
     e.pick(0);
     EXPECT_EQ(colour(t.wholeFilter()), 0x0000FFu);
-    EXPECT_FALSE(e.settings().cp_bl);
+    EXPECT_FALSE(e.settings().paletteOpen);
   }
 }
 
 TEST(EffectControls, TheBevelsRoleButtonsOpenThePaletteAndColourOnlyTheTargetsBevel) {
   EffectApp e;
   stage::Node* text = e.text(QStringLiteral("lit"), true);
-  auto& t = static_cast<Filter4&>(e.open(25));
-  ASSERT_NE(t.hide_shape, nullptr);
-  ASSERT_NE(t.colorGrp, nullptr);
-  EXPECT_EQ(t.colorGrp->selectedValue().toString(), QStringLiteral("shadow"));
-  EXPECT_EQ(t.selectedColor, QStringLiteral("font"));
+  auto& t = static_cast<BevelTool&>(e.open(25));
+  ASSERT_NE(t.swatchCover, nullptr);
+  ASSERT_NE(t.colorRoleGroup, nullptr);
+  EXPECT_EQ(t.colorRoleGroup->selectedValue().toString(), QStringLiteral("shadow"));
+  EXPECT_EQ(t.colorRole, QStringLiteral("font"));
   EXPECT_EQ(e.app.find(QStringLiteral("panel_le/color_txt")), nullptr);
   // The swatch lies under the cover: a tap there opens nothing.
   e.tapPanel(QStringLiteral("cp1"));
-  EXPECT_FALSE(e.settings().cp_bl);
+  EXPECT_FALSE(e.settings().paletteOpen);
 
-  ASSERT_EQ(t.colorGrp->buttons().size(), 2u);
+  ASSERT_EQ(t.colorRoleGroup->buttons().size(), 2u);
   auto tapRadio = [&](int i) {
-    const QPointF c = t.colorGrp->buttons()[i]->localToGlobal(QPointF(20, 20));
+    const QPointF c = t.colorRoleGroup->buttons()[i]->localToGlobal(QPointF(20, 20));
     e.app.tap(c.x(), c.y());
   };
   tapRadio(0);  // light
-  EXPECT_EQ(t.selectedColor, QStringLiteral("light"));
-  ASSERT_TRUE(e.settings().cp_bl);
+  EXPECT_EQ(t.colorRole, QStringLiteral("light"));
+  ASSERT_TRUE(e.settings().paletteOpen);
   e.pick(39, true);
-  EXPECT_EQ(t.bevel_filter()->highlightColor, 0x0000FFu);
-  EXPECT_EQ(t.bevel_filter()->shadowColor, 0u);
-  EXPECT_EQ(t.bevel_bg_filter()->highlightColor, 0xFFFFFFu);
+  EXPECT_EQ(t.lettersBevel()->highlightColor, 0x0000FFu);
+  EXPECT_EQ(t.lettersBevel()->shadowColor, 0u);
+  EXPECT_EQ(t.wholeBevel()->highlightColor, 0xFFFFFFu);
 
   e.target(t);
   tapRadio(1);  // shadow
-  EXPECT_EQ(t.selectedColor, QStringLiteral("shadow"));
+  EXPECT_EQ(t.colorRole, QStringLiteral("shadow"));
   e.pick(39, true);
-  EXPECT_EQ(t.bevel_bg_filter()->shadowColor, 0x0000FFu);
-  EXPECT_EQ(t.bevel_filter()->shadowColor, 0u);
+  EXPECT_EQ(t.wholeBevel()->shadowColor, 0x0000FFu);
+  EXPECT_EQ(t.lettersBevel()->shadowColor, 0u);
   EXPECT_EQ(text->filters().size(), 1u);
 
   // The role is kept across openings; the radio shows "shadow" at each.
   tapRadio(0);
-  e.settings().closeCP();
-  t.remove1();
+  e.settings().closePalette();
+  t.closePanel();
   e.open(25);
-  EXPECT_EQ(t.selectedColor, QStringLiteral("light"));
-  EXPECT_EQ(t.colorGrp->selectedValue().toString(), QStringLiteral("shadow"));
+  EXPECT_EQ(t.colorRole, QStringLiteral("light"));
+  EXPECT_EQ(t.colorRoleGroup->selectedValue().toString(), QStringLiteral("shadow"));
 }
 
 TEST(EffectControls, TheBevelsFirstInnerOuterPressMakesBothBevelsInner) {
   EffectApp e;
   e.text(QStringLiteral("bev"), true);
-  auto& t = static_cast<Filter4&>(e.open(25));
-  EXPECT_EQ(t.bevel_filter()->type, stage::EffectType::Outer);
-  EXPECT_EQ(t.bevel_bg_filter()->type, stage::EffectType::Inner);
-  EXPECT_EQ(t.toggle_btn->currentFrame(), 1);
+  auto& t = static_cast<BevelTool&>(e.open(25));
+  EXPECT_EQ(t.lettersBevel()->type, stage::EffectType::Outer);
+  EXPECT_EQ(t.wholeBevel()->type, stage::EffectType::Inner);
+  EXPECT_EQ(t.innerOuterSwitch->currentFrame(), 1);
   e.innerOuter(t);
-  EXPECT_EQ(t.toggle_btn->currentFrame(), 2);
-  EXPECT_EQ(t.bevel_filter()->type, stage::EffectType::Inner);
-  EXPECT_EQ(t.bevel_bg_filter()->type, stage::EffectType::Inner);
+  EXPECT_EQ(t.innerOuterSwitch->currentFrame(), 2);
+  EXPECT_EQ(t.lettersBevel()->type, stage::EffectType::Inner);
+  EXPECT_EQ(t.wholeBevel()->type, stage::EffectType::Inner);
 }
 
 TEST(EffectControls, TheHardRimGlowsWholeObjectTargetGoesOnTheWholeObject) {
@@ -278,23 +278,23 @@ TEST(EffectControls, AnotherObjectSelectedWhileThePanelIsOpenGetsFiltersOfItsOwn
   stage::Node* second = e.text(QStringLiteral("second"), false);
   second->setY(600);
   e.touch(first);
-  ASSERT_EQ(e.m.currentSP, first);
-  auto& t = static_cast<Filter6&>(e.open(27));
+  ASSERT_EQ(e.m.selectedObject, first);
+  auto& t = static_cast<DropShadowTool&>(e.open(27));
   e.choose(t, QStringLiteral("distance"));
   e.releaseAt(t, QStringLiteral("distance"), 424);
   ASSERT_EQ(first->at(0)->filters().size(), 1u);
 
   // Touching the text without a box hides the target switch and binds fresh filters to it.
   e.touch(second);
-  ASSERT_EQ(e.m.currentSP, second);
-  EXPECT_FALSE(t.toggle7_btn->visible());
-  EXPECT_EQ(e.m.effect_obj[serial(second)].size(), 1u);
-  EXPECT_EQ(e.m.effect_obj[serial(first)].size(), 1u);
+  ASSERT_EQ(e.m.selectedObject, second);
+  EXPECT_FALSE(t.targetSwitch->visible());
+  EXPECT_EQ(e.m.letterFilters[serial(second)].size(), 1u);
+  EXPECT_EQ(e.m.letterFilters[serial(first)].size(), 1u);
   e.choose(t, QStringLiteral("distance"));
-  EXPECT_DOUBLE_EQ(EffectApp::slider(t, QStringLiteral("distance"))->round_mc->x(), 379);
+  EXPECT_DOUBLE_EQ(EffectApp::slider(t, QStringLiteral("distance"))->knobClip->x(), 379);
   e.releaseAt(t, QStringLiteral("distance"), 649);
-  EXPECT_DOUBLE_EQ(t.dropShadowFilter()->distance, 10);
-  EXPECT_DOUBLE_EQ(dynamic_cast<stage::DropShadowFilter*>(e.m.effect_obj[serial(first)].at(0))->distance, 5);
+  EXPECT_DOUBLE_EQ(t.lettersShadow()->distance, 10);
+  EXPECT_DOUBLE_EQ(dynamic_cast<stage::DropShadowFilter*>(e.m.letterFilters[serial(first)].at(0))->distance, 5);
   ASSERT_EQ(second->at(0)->filters().size(), 1u);
   EXPECT_DOUBLE_EQ(dynamic_cast<const stage::DropShadowFilter*>(second->at(0)->filters().at(0))->distance, 10);
   EXPECT_DOUBLE_EQ(dynamic_cast<const stage::DropShadowFilter*>(first->at(0)->filters().at(0))->distance, 5);
@@ -303,39 +303,39 @@ TEST(EffectControls, AnotherObjectSelectedWhileThePanelIsOpenGetsFiltersOfItsOwn
   stage::Node* lines = e.shape(QStringLiteral("50"));
   e.touch(second);
   e.touch(lines);
-  ASSERT_EQ(e.m.currentSP, lines);
-  EXPECT_FALSE(t.toggle7_btn->visible());
-  EXPECT_EQ(t.toggle7_btn->currentFrame(), 2);
-  EXPECT_EQ(e.m.effect_bg_obj[serial(lines)].size(), 1u);
-  EXPECT_TRUE(e.m.effect_obj[serial(lines)].empty());
+  ASSERT_EQ(e.m.selectedObject, lines);
+  EXPECT_FALSE(t.targetSwitch->visible());
+  EXPECT_EQ(t.targetSwitch->currentFrame(), 2);
+  EXPECT_EQ(e.m.objectFilters[serial(lines)].size(), 1u);
+  EXPECT_TRUE(e.m.letterFilters[serial(lines)].empty());
   e.pick(39);
-  EXPECT_EQ(t.dropShadowFilter_bg()->color, 0x0000FFu);
+  EXPECT_EQ(t.wholeShadow()->color, 0x0000FFu);
   EXPECT_EQ(lines->filters().size(), 1u);
-  EXPECT_EQ(dynamic_cast<stage::DropShadowFilter*>(e.m.effect_bg_obj[serial(second)].at(0))->color, 0u);
+  EXPECT_EQ(dynamic_cast<stage::DropShadowFilter*>(e.m.objectFilters[serial(second)].at(0))->color, 0u);
 
   // Touching the same object again binds nothing new.
   e.touch(lines);
-  EXPECT_EQ(e.m.effect_bg_obj[serial(lines)].size(), 1u);
+  EXPECT_EQ(e.m.objectFilters[serial(lines)].size(), 1u);
 }
 
 TEST(EffectControls, WithoutAUsableSelectionTheBevelsRoleButtonsDoNothing) {
   EffectApp e;
   stage::Node* text = e.text(QStringLiteral("lit"), true);
-  e.m.pasteMC(text->name());  // burnt in: the selection no longer holds the frame
-  auto& t = static_cast<Filter4&>(e.open(25));
-  ASSERT_EQ(t.colorGrp->buttons().size(), 2u);
+  e.m.burnInSelected(text->name());  // burnt in: the selection no longer holds the frame
+  auto& t = static_cast<BevelTool&>(e.open(25));
+  ASSERT_EQ(t.colorRoleGroup->buttons().size(), 2u);
   for (int i : {0, 1}) {
-    const QPointF c = t.colorGrp->buttons()[i]->localToGlobal(QPointF(20, 20));
+    const QPointF c = t.colorRoleGroup->buttons()[i]->localToGlobal(QPointF(20, 20));
     e.app.tap(c.x(), c.y());
-    EXPECT_FALSE(e.settings().cp_bl) << "button " << i;
-    EXPECT_FALSE(e.settings().cp1->isOpen()) << "button " << i;
-    EXPECT_EQ(e.settings().underCP, nullptr);
-    EXPECT_EQ(t.selectedColor, QStringLiteral("font"));
-    EXPECT_EQ(t.colorGrp->selectedValue().toString(), QStringLiteral("shadow")) << "button " << i;
+    EXPECT_FALSE(e.settings().paletteOpen) << "button " << i;
+    EXPECT_FALSE(e.settings().colorPicker->isOpen()) << "button " << i;
+    EXPECT_EQ(e.settings().paletteCover, nullptr);
+    EXPECT_EQ(t.colorRole, QStringLiteral("font"));
+    EXPECT_EQ(t.colorRoleGroup->selectedValue().toString(), QStringLiteral("shadow")) << "button " << i;
   }
   // Nothing selected at all: the same.
-  e.m.currentSP = nullptr;
-  const QPointF c = t.colorGrp->buttons()[0]->localToGlobal(QPointF(20, 20));
+  e.m.selectedObject = nullptr;
+  const QPointF c = t.colorRoleGroup->buttons()[0]->localToGlobal(QPointF(20, 20));
   e.app.tap(c.x(), c.y());
-  EXPECT_FALSE(e.settings().cp_bl);
+  EXPECT_FALSE(e.settings().paletteOpen);
 }

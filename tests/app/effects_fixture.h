@@ -3,9 +3,9 @@
 // an effect tool's panel: open it, choose a value, let its knob go, pick a colour.
 #include <QString>
 
-#include "app/tools/EffectTool.h"
-#include "app/tools/SliderClass.h"
-#include "app/ToggleI.h"
+#include "app/effects/EffectTool.h"
+#include "app/controls/PanelSlider.h"
+#include "app/controls/TwoStateSwitch.h"
 #include "movable_fixtures.h"
 #include "stage/kit/SwatchPicker.h"
 #include "text_fixture.h"
@@ -20,7 +20,7 @@ struct EffectApp : TextApp {
       // The text panel's background switch puts the box on and renames the text "aru".
       app.tap(QStringLiteral("lane/16"));
       tapControl(QStringLiteral("tab1_sp"), QStringLiteral("toggle_btn"));
-      tool().remove1();
+      tool().closePanel();
     }
     return obj;
   }
@@ -34,7 +34,7 @@ struct EffectApp : TextApp {
   }
   // Puts tool n on the lane (once) and taps its button.
   EffectTool& open(int n) {
-    if (!m.toolAt(n)) m.toolSelect(n);
+    if (!m.toolAt(n)) m.putToolOnLane(n);
     fixtures::tapTool(app, n);
     return *effectToolOf(m, n);
   }
@@ -46,43 +46,43 @@ struct EffectApp : TextApp {
     }
   }
   // The knob of the slider shown for `key`, or null.
-  static SliderClass* slider(EffectTool& t, const QString& key) {
+  static PanelSlider* slider(EffectTool& t, const QString& key) {
     auto it = t.sliders.find(key);
     return it == t.sliders.end() ? nullptr : it->second.get();
   }
   // Drags the shown knob of `key` to x and lets it go there.
   void releaseAt(EffectTool& t, const QString& key, double x) {
-    SliderClass* s = slider(t, key);
-    if (!s || !s->round_mc) return;
-    const double y = SliderClass::kTrackY;
-    const double from = s->round_mc->x();
+    PanelSlider* s = slider(t, key);
+    if (!s || !s->knobClip) return;
+    const double y = PanelSlider::kTrackY;
+    const double from = s->knobClip->x();
     app.press(from, y);
     if (x != from) app.move(x, y);
     app.release(x, y);
   }
-  // Opens the palette (by its swatch, or by code) and taps swatch `index`.
+  // Opens the palette (by its swatch, or by code) and taps swatch `anchorIndex`.
   void pick(int index, bool byCode = false) {
-    Setting& s = settings();
-    if (!s.cp1) return;
+    CurrentTextStyle& s = settings();
+    if (!s.colorPicker) return;
     if (byCode) {
-      s.cp1->open();
+      s.colorPicker->open();
     } else {
       app.tap(QStringLiteral("panel_le/cp1"));
     }
-    stage::Node* palette = s.cp1->palette();
+    stage::Node* palette = s.colorPicker->palette();
     if (!palette) return;
-    const QPointF at = palette->localToGlobal(s.cp1->swatchRect(index).center());
+    const QPointF at = palette->localToGlobal(s.colorPicker->swatchRect(index).center());
     app.tap(at.x(), at.y());
   }
   // Presses the inner/outer switch.
   void innerOuter(EffectTool& t) {
-    if (!t.toggle_btn) return;
-    const QPointF c = t.toggle_btn->localToGlobal(QPointF(88, 27));
+    if (!t.innerOuterSwitch) return;
+    const QPointF c = t.innerOuterSwitch->localToGlobal(QPointF(88, 27));
     app.tap(c.x(), c.y());
   }
   void target(EffectTool& t) {
-    if (!t.toggle7_btn) return;
-    const QPointF c = t.toggle7_btn->localToGlobal(QPointF(88, 27));
+    if (!t.targetSwitch) return;
+    const QPointF c = t.targetSwitch->localToGlobal(QPointF(88, 27));
     app.tap(c.x(), c.y());
   }
   // Touches an object (a press and a release where it shows its content).

@@ -2,7 +2,7 @@
 // target switch, the messages without a usable selection, and closing.
 #include <gtest/gtest.h>
 
-#include "app/tools/EffectSettings.h"
+#include "app/effects/EffectSettings.h"
 #include "effects_fixture.h"
 #include "stage/filters/BevelFilter.h"
 #include "stage/filters/BlurFilter.h"
@@ -89,32 +89,32 @@ TEST(EffectOpening, OnATextEachOpeningAppendsOneFreshFilterToEachListAndShowsNot
     stage::Node* text = e.text(QStringLiteral("Glow"), true);
     e.m.status(QStringLiteral("kept"), 0x123456);
     EffectTool& t = e.open(n);
-    EXPECT_EQ(e.m.closePanel, QString::number(n));
-    ASSERT_NE(t.panel_sp, nullptr);
-    EXPECT_EQ(e.m.at(e.m.numChildren() - 1), t.panel_sp);
-    EXPECT_EQ(e.m.effect_obj[serial(text)].size(), 1u);
-    EXPECT_EQ(e.m.effect_bg_obj[serial(text)].size(), 1u);
+    EXPECT_EQ(e.m.openPanel, QString::number(n));
+    ASSERT_NE(t.panelSheet, nullptr);
+    EXPECT_EQ(e.m.at(e.m.numChildren() - 1), t.panelSheet);
+    EXPECT_EQ(e.m.letterFilters[serial(text)].size(), 1u);
+    EXPECT_EQ(e.m.objectFilters[serial(text)].size(), 1u);
     expectNewLetters(n, t.lettersFilter());
     expectNewWhole(n, t.wholeFilter());
     EXPECT_TRUE(text->filters().empty());
     EXPECT_TRUE(text->at(0)->filters().empty());
-    EXPECT_TRUE(t.toggle7_btn->visible());
-    EXPECT_EQ(t.toggle7_btn->currentFrame(), 1);
-    EXPECT_EQ(t.toggle7_btn->caption()->text(), QStringLiteral("text   word"));
+    EXPECT_TRUE(t.targetSwitch->visible());
+    EXPECT_EQ(t.targetSwitch->currentFrame(), 1);
+    EXPECT_EQ(t.targetSwitch->caption()->text(), QStringLiteral("text   word"));
     EXPECT_EQ(e.status(), QStringLiteral("kept"));
-    EXPECT_EQ(t.toggle_btn != nullptr, n != 22);
-    EXPECT_EQ(e.m.settingClass->cp1 != nullptr, n != 22);
-    EXPECT_EQ(t.notice_txt, nullptr);
+    EXPECT_EQ(t.innerOuterSwitch != nullptr, n != 22);
+    EXPECT_EQ(e.m.textStyle->colorPicker != nullptr, n != 22);
+    EXPECT_EQ(t.noticeText, nullptr);
 
     // A second opening on the unchanged text appends again; the next change shows both.
-    t.remove1();
+    t.closePanel();
     e.open(n);
-    EXPECT_EQ(e.m.effect_obj[serial(text)].size(), 2u);
-    EXPECT_EQ(e.m.effect_bg_obj[serial(text)].size(), 2u);
+    EXPECT_EQ(e.m.letterFilters[serial(text)].size(), 2u);
+    EXPECT_EQ(e.m.objectFilters[serial(text)].size(), 2u);
     e.choose(t, QStringLiteral("blurX"));
     e.releaseAt(t, QStringLiteral("blurX"), 424);
     ASSERT_EQ(text->at(0)->filters().size(), 2u);
-    EXPECT_EQ(e.m.effect_obj[serial(text)].at(1), t.lettersFilter());
+    EXPECT_EQ(e.m.letterFilters[serial(text)].at(1), t.lettersFilter());
   }
 }
 
@@ -132,11 +132,11 @@ TEST(EffectOpening, OnAShapeObjectOnlyTheWholeObjectGetsAFilterExceptWithTheBlur
       e.m.status(QStringLiteral("kept"), 0x123456);
       EffectTool& t = e.open(c.tool);
       const bool blur = c.tool == 22;
-      EXPECT_EQ(e.m.effect_obj[serial(obj)].size(), blur ? 1u : 0u);
-      EXPECT_EQ(e.m.effect_bg_obj[serial(obj)].size(), 1u);
+      EXPECT_EQ(e.m.letterFilters[serial(obj)].size(), blur ? 1u : 0u);
+      EXPECT_EQ(e.m.objectFilters[serial(obj)].size(), 1u);
       expectNewWhole(c.tool, t.wholeFilter());
-      EXPECT_EQ(t.toggle7_btn->visible(), blur);
-      EXPECT_EQ(t.toggle7_btn->currentFrame(), blur ? 1 : 2);
+      EXPECT_EQ(t.targetSwitch->visible(), blur);
+      EXPECT_EQ(t.targetSwitch->currentFrame(), blur ? 1 : 2);
       EXPECT_EQ(e.status(), QString::fromUtf8(c.status));
       EXPECT_EQ(e.statusColor(), c.color);
 
@@ -169,56 +169,56 @@ TEST(EffectOpening, WithoutAUsableSelectionTheToolRefusesAndMakesNothing) {
     EffectApp e;
     stage::Node* text = e.text(QStringLiteral("off"), true);
     // Selected, but without the frame: not usable.
-    e.m.focus1_sp.detach();
+    e.m.selectionFrame.detach();
     e.m.status(QString(), 0x123456);
     EffectTool& t = e.open(c.tool);
     EXPECT_EQ(e.status(), QString::fromUtf8(c.status));
     EXPECT_EQ(e.statusColor(), c.red ? 0xFF0000u : 0x123456u);
-    ASSERT_NE(t.notice_txt, nullptr);
-    EXPECT_EQ(t.notice_txt->text(), QString::fromUtf8(c.notice));
-    EXPECT_EQ(t.notice_txt->defaultTextFormat().fontSize, c.size);
-    EXPECT_EQ(t.notice_txt->defaultTextFormat().color, 0xEE0000u);
-    EXPECT_TRUE(t.notice_txt->defaultTextFormat().bold);
+    ASSERT_NE(t.noticeText, nullptr);
+    EXPECT_EQ(t.noticeText->text(), QString::fromUtf8(c.notice));
+    EXPECT_EQ(t.noticeText->defaultTextFormat().fontSize, c.size);
+    EXPECT_EQ(t.noticeText->defaultTextFormat().color, 0xEE0000u);
+    EXPECT_TRUE(t.noticeText->defaultTextFormat().bold);
     // On the panel, clear of its other controls (the screen test looks at the rest).
-    EXPECT_TRUE(QRectF(0, 900, 720, 380).contains(t.notice_txt->getBounds(nullptr)));
-    EXPECT_TRUE(e.m.effect_obj[serial(text)].empty());
-    EXPECT_TRUE(e.m.effect_bg_obj[serial(text)].empty());
+    EXPECT_TRUE(QRectF(0, 900, 720, 380).contains(t.noticeText->getBounds(nullptr)));
+    EXPECT_TRUE(e.m.letterFilters[serial(text)].empty());
+    EXPECT_TRUE(e.m.objectFilters[serial(text)].empty());
     EXPECT_EQ(t.lettersFilter(), nullptr);
 
     // The value labels and the inner/outer switch do nothing; the target switch flips.
     e.choose(t, QStringLiteral("blurX"));
     EXPECT_EQ(EffectApp::slider(t, QStringLiteral("blurX")), nullptr);
     e.innerOuter(t);
-    EXPECT_FALSE(t.toggle_bl);
-    const int frame = t.toggle7_btn->currentFrame();
+    EXPECT_FALSE(t.innerChosen);
+    const int frame = t.targetSwitch->currentFrame();
     e.target(t);
-    EXPECT_NE(t.toggle7_btn->currentFrame(), frame);
+    EXPECT_NE(t.targetSwitch->currentFrame(), frame);
 
     // "paste" burns nothing in; only the blur's closes the panel.
-    const std::size_t history = e.m.bd_arr.size();
+    const std::size_t history = e.m.drawingHistory.size();
     e.tapPanel(QStringLiteral("paste_btn"));
-    EXPECT_EQ(e.m.bd_arr.size(), history);
-    EXPECT_EQ(t.panel_sp == nullptr, c.tool == 22);
+    EXPECT_EQ(e.m.drawingHistory.size(), history);
+    EXPECT_EQ(t.panelSheet == nullptr, c.tool == 22);
   }
 }
 
 TEST(EffectOpening, TheBlurShowsItsTargetSwitchForAnySelectedObjectWithoutNai) {
   EffectApp e;
   e.text(QStringLiteral("x"), true);
-  e.m.focus1_sp.detach();
-  EXPECT_TRUE(e.open(22).toggle7_btn->visible());
-  effectToolOf(e.m, 22)->remove1();
-  e.m.currentSP = nullptr;
-  EXPECT_FALSE(e.open(22).toggle7_btn->visible());
-  effectToolOf(e.m, 22)->remove1();
-  EXPECT_TRUE(e.open(27).toggle7_btn->visible());
+  e.m.selectionFrame.detach();
+  EXPECT_TRUE(e.open(22).targetSwitch->visible());
+  effectToolOf(e.m, 22)->closePanel();
+  e.m.selectedObject = nullptr;
+  EXPECT_FALSE(e.open(22).targetSwitch->visible());
+  effectToolOf(e.m, 22)->closePanel();
+  EXPECT_TRUE(e.open(27).targetSwitch->visible());
 }
 
 TEST(EffectOpening, ATextWithoutBoxHidesTheTargetSwitchAndEveryChangeGoesToTheLetters) {
   EffectApp e;
   stage::Node* text = e.text(QStringLiteral("bare"), false);
   EffectTool& t = e.open(27);
-  EXPECT_FALSE(t.toggle7_btn->visible());
+  EXPECT_FALSE(t.targetSwitch->visible());
   e.choose(t, QStringLiteral("distance"));
   e.releaseAt(t, QStringLiteral("distance"), 424);
   EXPECT_EQ(text->at(0)->filters().size(), 1u);
@@ -230,15 +230,15 @@ TEST(EffectOpening, TheBackKeyClosesAnOpenPaletteFirstAndThenThePanel) {
   e.text(QStringLiteral("pal"), true);
   EffectTool& t = e.open(27);
   e.tapPanel(QStringLiteral("cp1"));
-  ASSERT_TRUE(e.settings().cp_bl);
+  ASSERT_TRUE(e.settings().paletteOpen);
   e.app.backKey();
-  EXPECT_FALSE(e.settings().cp_bl);
-  EXPECT_NE(t.panel_sp, nullptr);
-  EXPECT_EQ(e.m.closePanel, QStringLiteral("27"));
+  EXPECT_FALSE(e.settings().paletteOpen);
+  EXPECT_NE(t.panelSheet, nullptr);
+  EXPECT_EQ(e.m.openPanel, QStringLiteral("27"));
   e.app.backKey();
-  EXPECT_EQ(t.panel_sp, nullptr);
-  EXPECT_EQ(e.m.closePanel, QString());
-  EXPECT_NE(e.m.parent_sp, nullptr);
+  EXPECT_EQ(t.panelSheet, nullptr);
+  EXPECT_EQ(e.m.openPanel, QString());
+  EXPECT_NE(e.m.pictureContainer, nullptr);
 }
 
 TEST(EffectOpening, TheCloseSquareAndTheBackKeyCloseThePanelAndKeepTheEffects) {
@@ -257,23 +257,23 @@ TEST(EffectOpening, TheCloseSquareAndTheBackKeyCloseThePanelAndKeepTheEffects) {
     } else {
       e.app.tap(QStringLiteral("panel_le/remove_btn"));
     }
-    EXPECT_EQ(t.panel_sp, nullptr);
+    EXPECT_EQ(t.panelSheet, nullptr);
     EXPECT_EQ(e.app.find(QStringLiteral("panel_le")), nullptr);
     EXPECT_TRUE(t.sliders.empty() || !t.sliders.begin()->second);
-    EXPECT_EQ(e.m.settingClass->cp1, nullptr);
+    EXPECT_EQ(e.m.textStyle->colorPicker, nullptr);
     EXPECT_LT(e.m.numChildren(), children);
-    EXPECT_EQ(e.m.closePanel, QString());
+    EXPECT_EQ(e.m.openPanel, QString());
     EXPECT_EQ(text->at(0)->filters().size(), 1u);
     EXPECT_NE(t.lettersFilter(), nullptr);
     EXPECT_DOUBLE_EQ(t.blurX, 201.0 / 45);
-    EXPECT_EQ(e.m.parent_sp != nullptr, true);  // still on the editing screen
+    EXPECT_EQ(e.m.pictureContainer != nullptr, true);  // still on the editing screen
 
     // Opening again starts the inner/outer switch on outer; the first press makes it inner.
     e.open(26);
-    EXPECT_EQ(t.toggle_btn->currentFrame(), 1);
-    EXPECT_FALSE(t.toggle_bl);
+    EXPECT_EQ(t.innerOuterSwitch->currentFrame(), 1);
+    EXPECT_FALSE(t.innerChosen);
     e.innerOuter(t);
-    EXPECT_EQ(t.toggle_btn->currentFrame(), 2);
-    EXPECT_TRUE(t.toggle_bl);
+    EXPECT_EQ(t.innerOuterSwitch->currentFrame(), 2);
+    EXPECT_TRUE(t.innerChosen);
   }
 }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/tools/Text.h"
+#include "app/controls/LabelButton.h"
 #include "effects_fixture.h"
 #include "stage/kit/PushButton.h"
 #include "stage/kit/RadioButton.h"
@@ -17,29 +17,29 @@ TEST(EffectPanel, ControlsFitTheSheetAndDoNotOverlap) {
     EffectApp e;
     e.text(QStringLiteral("Look"), true);
     EffectTool& t = e.open(n);
-    stage::Node* sheet = t.panel_sp;
+    stage::Node* sheet = t.panelSheet;
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->name(), QStringLiteral("panel_le"));
     EXPECT_EQ(sheet->y(), 900);
-    EXPECT_EQ(t.remove_btn->getBounds(sheet), QRectF(-2.5, -2.5, 85, 85));
-    EXPECT_EQ(t.paste_btn->label(), QStringLiteral("paste"));
+    EXPECT_EQ(t.closeButton->getBounds(sheet), QRectF(-2.5, -2.5, 85, 85));
+    EXPECT_EQ(t.pasteButton->label(), QStringLiteral("paste"));
 
     std::vector<std::pair<QString, QRectF>> boxes;
-    boxes.emplace_back("remove_btn", t.remove_btn->getBounds(sheet));
-    boxes.emplace_back("paste_btn", t.paste_btn->getBounds(sheet));
-    boxes.emplace_back("toggle7_btn", t.toggle7_btn->getBounds(sheet));
-    if (t.toggle_btn) boxes.emplace_back("toggle_btn", t.toggle_btn->getBounds(sheet));
-    if (t.hide_shape) {
-      boxes.emplace_back("hide_shape", t.hide_shape->getBounds(sheet));
-      for (stage::RadioButton* b : t.colorGrp->buttons()) boxes.emplace_back(b->label(), b->getBounds(sheet));
-    } else if (stage::Node* cp = e.settings().cp1) {
+    boxes.emplace_back("remove_btn", t.closeButton->getBounds(sheet));
+    boxes.emplace_back("paste_btn", t.pasteButton->getBounds(sheet));
+    boxes.emplace_back("toggle7_btn", t.targetSwitch->getBounds(sheet));
+    if (t.innerOuterSwitch) boxes.emplace_back("toggle_btn", t.innerOuterSwitch->getBounds(sheet));
+    if (t.swatchCover) {
+      boxes.emplace_back("hide_shape", t.swatchCover->getBounds(sheet));
+      for (stage::RadioButton* b : t.colorRoleGroup->buttons()) boxes.emplace_back(b->label(), b->getBounds(sheet));
+    } else if (stage::Node* cp = e.settings().colorPicker) {
       boxes.emplace_back("cp1", cp->getBounds(sheet));
       boxes.emplace_back("color_txt", sheet->byName(QStringLiteral("color_txt"))->getBounds(sheet));
     }
     for (const auto& [key, label] : t.labels) {
-      const QRectF plate = label->shape->getBounds(sheet);
+      const QRectF plate = label->plateShape->getBounds(sheet);
       boxes.emplace_back(key, plate);
-      EXPECT_LE(label->tf->textWidth(), plate.width()) << key.toStdString();
+      EXPECT_LE(label->captionField->textWidth(), plate.width()) << key.toStdString();
     }
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       const QRectF& a = boxes[i].second;

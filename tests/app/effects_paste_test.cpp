@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/tools/Filter6.h"
+#include "app/effects/DropShadowTool.h"
 #include "effects_fixture.h"
 #include "stage/raster/Raster.h"
 
@@ -12,22 +12,22 @@ TEST(EffectPaste, TheShadowBurntInShowsInThePicture) {
   EffectApp e;
   // A red 200 x 120 shape at (200, 300) with a blue shadow 10 down-right of it.
   stage::Node* obj = e.shape(QStringLiteral("50"));
-  auto& t = static_cast<Filter6&>(e.open(27));
+  auto& t = static_cast<DropShadowTool&>(e.open(27));
   e.choose(t, QStringLiteral("distance"));
   e.releaseAt(t, QStringLiteral("distance"), 649);
   e.pick(39);
-  ASSERT_EQ(t.dropShadowFilter_bg()->color, 0x0000FFu);
-  ASSERT_DOUBLE_EQ(t.dropShadowFilter_bg()->distance, 10);
+  ASSERT_EQ(t.wholeShadow()->color, 0x0000FFu);
+  ASSERT_DOUBLE_EQ(t.wholeShadow()->distance, 10);
   const QPointF inside = obj->localToGlobal(QPointF(100, 60));
   const QPointF shadow = obj->localToGlobal(QPointF(203, 60));  // right of the object, in its shadow
   const QPointF clear = obj->localToGlobal(QPointF(100, 160));  // well below both
 
-  const std::size_t history = e.m.bd_arr.size();
+  const std::size_t history = e.m.drawingHistory.size();
   e.tapPanel(QStringLiteral("paste_btn"));
-  EXPECT_EQ(t.panel_sp, nullptr);
-  EXPECT_EQ(e.m.closePanel, QString());
-  EXPECT_EQ(e.m.bd_arr.size(), history + 1);
-  EXPECT_TRUE(std::find(e.m.movable_arr.begin(), e.m.movable_arr.end(), obj) == e.m.movable_arr.end());
+  EXPECT_EQ(t.panelSheet, nullptr);
+  EXPECT_EQ(e.m.openPanel, QString());
+  EXPECT_EQ(e.m.drawingHistory.size(), history + 1);
+  EXPECT_TRUE(std::find(e.m.movables.begin(), e.m.movables.end(), obj) == e.m.movables.end());
 
   const std::uint32_t body = fixtures::drawingPixelAt(e.m, inside);
   EXPECT_EQ(body, 0xFFFF0000u);

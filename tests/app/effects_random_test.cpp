@@ -12,25 +12,25 @@ namespace {
 QString serial(const stage::Node* obj) { return obj->name().section(QLatin1Char(','), 1, 1); }
 
 QString broken(EffectApp& e) {
-  Main& m = e.m;
+  Editor& m = e.m;
   for (int n : {22, 24, 25, 26, 27}) {
     EffectTool* t = effectToolOf(m, n);
     if (!t) continue;
     int shown = 0;
     for (const auto& [key, s] : t->sliders) shown += s ? 1 : 0;
     if (shown > 1) return QStringLiteral("%1 shows %2 sliders").arg(n).arg(shown);
-    const bool usable = m.currentSP && m.focus1_sp && m.focus1_sp->parent() == m.currentSP;
-    if (t->panel_sp && usable && t->wholeFilter()) {
-      auto it = m.effect_bg_obj.find(serial(m.currentSP));
-      if (it == m.effect_bg_obj.end() || t->effect_bg_ary() != &it->second) {
-        return QStringLiteral("%1 is bound to another object than %2").arg(n).arg(m.currentSP->name());
+    const bool usable = m.selectedObject && m.selectionFrame && m.selectionFrame->parent() == m.selectedObject;
+    if (t->panelSheet && usable && t->wholeFilter()) {
+      auto it = m.objectFilters.find(serial(m.selectedObject));
+      if (it == m.objectFilters.end() || t->wholeFilterList() != &it->second) {
+        return QStringLiteral("%1 is bound to another object than %2").arg(n).arg(m.selectedObject->name());
       }
     }
   }
-  for (stage::Node* obj : m.movable_arr) {
+  for (stage::Node* obj : m.movables) {
     const QString s = serial(obj);
-    if (obj->filters().size() > m.effect_bg_obj[s].size()) return obj->name() + QStringLiteral(" shows foreign filters");
-    if (obj->at(0) && obj->at(0)->filters().size() > m.effect_obj[s].size()) {
+    if (obj->filters().size() > m.objectFilters[s].size()) return obj->name() + QStringLiteral(" shows foreign filters");
+    if (obj->at(0) && obj->at(0)->filters().size() > m.letterFilters[s].size()) {
       return obj->name() + QStringLiteral(" shows foreign letter filters");
     }
   }
@@ -54,17 +54,17 @@ TEST(EffectRandom, TheToolFollowsTheSelectionAndObjectsShowOnlyTheirOwnFilters) 
   d->setPosition(40, 620);
   objects = {a, b, c, d};
   const int tools[] = {22, 24, 25, 26, 27};
-  for (int n : tools) e.m.toolSelect(n);
+  for (int n : tools) e.m.putToolOnLane(n);
 
   for (int step = 0; step < 600; ++step) {
     EffectTool* open = nullptr;
     for (int n : tools) {
-      if (EffectTool* t = effectToolOf(e.m, n); t && t->panel_sp) open = t;
+      if (EffectTool* t = effectToolOf(e.m, n); t && t->panelSheet) open = t;
     }
     const int what = pick(0, 9);
     QString did;
     if (!open || what == 0) {
-      if (open) open->remove1();
+      if (open) open->closePanel();
       const int n = tools[pick(0, 4)];
       e.open(n);
       did = QStringLiteral("open %1").arg(n);
@@ -74,7 +74,7 @@ TEST(EffectRandom, TheToolFollowsTheSelectionAndObjectsShowOnlyTheirOwnFilters) 
       did = QStringLiteral("panel tap %1,%2").arg(x).arg(y);
     } else if (what <= 5) {
       stage::Node* obj = objects[pick(0, 3)];
-      if (std::find(e.m.movable_arr.begin(), e.m.movable_arr.end(), obj) == e.m.movable_arr.end()) continue;
+      if (std::find(e.m.movables.begin(), e.m.movables.end(), obj) == e.m.movables.end()) continue;
       e.touch(obj);
       did = QStringLiteral("touch ") + obj->name();
     } else if (what <= 7) {
@@ -93,6 +93,6 @@ TEST(EffectRandom, TheToolFollowsTheSelectionAndObjectsShowOnlyTheirOwnFilters) 
     }
     const QString rule = broken(e);
     ASSERT_TRUE(rule.isEmpty()) << "after step " << step << " (" << did.toStdString() << "): " << rule.toStdString();
-    if (e.m.movable_arr.empty()) break;
+    if (e.m.movables.empty()) break;
   }
 }

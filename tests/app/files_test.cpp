@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "app/harness/AppHarness.h"
-#include "app/tools/ReadWrite.h"
-#include "app/tools/ReadWrite1.h"
+#include "app/lane/LaneFile.h"
+#include "app/text/WordBookFile.h"
 
 namespace {
 
 using platform::ReadStatus;
 
-const QString kLane = ReadWrite::fileName;
-const QString kWords = ReadWrite1::fileName;
+const QString kLane = LaneFile::fileName;
+const QString kWords = WordBookFile::fileName;
 
 QStringList writesOf(const AppHarness& app, const QString& name) {
   QStringList out;
@@ -33,23 +33,23 @@ TEST(Files, WordBookTextFirstThenTheTextTool) {
     p.files->files[kWords] = QStringLiteral("hello,こんにちは,x");
   };
   AppHarness app(o);
-  Main& m = *app.main;
-  EXPECT_EQ(m.register_str, QStringLiteral("hello,こんにちは,x"));
-  EXPECT_FALSE(m.register_ary.has_value()) << "no text tool yet";
-  m.toolSelect(16);  // the text tool goes on the lane: the book is built
-  ASSERT_TRUE(m.tool16);
-  ASSERT_TRUE(m.register_ary.has_value());
-  EXPECT_EQ(*m.register_ary, (QStringList{"hello", "こんにちは", "x"}));
-  m.register_ary->append(QStringLiteral("new"));
+  Editor& m = *app.editor;
+  EXPECT_EQ(m.wordBookText, QStringLiteral("hello,こんにちは,x"));
+  EXPECT_FALSE(m.wordBookPhrases.has_value()) << "no text tool yet";
+  m.putToolOnLane(16);  // the text tool goes on the lane: the book is built
+  ASSERT_TRUE(m.textTool);
+  ASSERT_TRUE(m.wordBookPhrases.has_value());
+  EXPECT_EQ(*m.wordBookPhrases, (QStringList{"hello", "こんにちは", "x"}));
+  m.wordBookPhrases->append(QStringLiteral("new"));
 
   // Taken off the lane with a long tap and put back: the book stays as it is.
   app.pickPicture(AppHarness::picture(400, 300));
   const QPointF button = app.centreOf(app.find(QStringLiteral("lane/16")));
   app.longPress(button.x(), button.y());
-  ASSERT_FALSE(m.tool16);
-  m.toolSelect(16);
-  ASSERT_TRUE(m.tool16);
-  EXPECT_EQ(m.register_ary->size(), 4);
+  ASSERT_FALSE(m.textTool);
+  m.putToolOnLane(16);
+  ASSERT_TRUE(m.textTool);
+  EXPECT_EQ(m.wordBookPhrases->size(), 4);
   app.platform.fakeLifecycle.deactivate();
   EXPECT_EQ(writesOf(app, kWords), QStringList{QStringLiteral("hello,こんにちは,x,new")});
 }
@@ -62,15 +62,15 @@ TEST(Files, TextToolFirstThenTheWordBookText) {
     p.files->files[kWords] = QStringLiteral("a,b");
   };
   AppHarness app(o);
-  Main& m = *app.main;
+  Editor& m = *app.editor;
   app.platform.files->release(kLane);
   app.settle();
-  ASSERT_TRUE(m.tool16) << "built from the lane file";
-  EXPECT_FALSE(m.register_ary.has_value()) << "never built before the file was read";
+  ASSERT_TRUE(m.textTool) << "built from the lane file";
+  EXPECT_FALSE(m.wordBookPhrases.has_value()) << "never built before the file was read";
   app.platform.files->release();
   app.settle();
-  ASSERT_TRUE(m.register_ary.has_value());
-  EXPECT_EQ(*m.register_ary, (QStringList{"a", "b"}));
+  ASSERT_TRUE(m.wordBookPhrases.has_value());
+  EXPECT_EQ(*m.wordBookPhrases, (QStringList{"a", "b"}));
   app.platform.fakeLifecycle.deactivate();
   EXPECT_EQ(writesOf(app, kWords), QStringList{"a,b"}) << "written back unchanged";
 }
@@ -96,7 +96,7 @@ TEST(Files, LaneIsWrittenAscendingFromTheToolTable) {
   AppHarness::Options o;
   o.before = [](auto& p) { p.files->files[kLane] = QString(); };
   AppHarness app(o);
-  auto& rows = app.main->toolNum();
+  auto& rows = app.editor->toolTable();
   for (int n : {30, 2, 16, 5}) rows[std::size_t(n)][0] = 1;
   app.platform.fakeLifecycle.deactivate();
   EXPECT_EQ(writesOf(app, kLane), QStringList{"2,5,16,30"});
@@ -109,9 +109,9 @@ TEST(Files, AWordBookThatFailedToReadIsNeverWrittenBack) {
   AppHarness::Options o;
   o.before = [](auto& p) { p.files->readOverrides[kWords] = ReadStatus::Failed; };
   AppHarness app(o);
-  ASSERT_TRUE(app.main->tool16) << "on the default lane";
-  ASSERT_TRUE(app.main->register_ary.has_value());
-  app.main->register_ary->append(QStringLiteral("typed"));
+  ASSERT_TRUE(app.editor->textTool) << "on the default lane";
+  ASSERT_TRUE(app.editor->wordBookPhrases.has_value());
+  app.editor->wordBookPhrases->append(QStringLiteral("typed"));
   app.platform.fakeLifecycle.deactivate();
   app.platform.fakeLifecycle.exiting();
   EXPECT_TRUE(writesOf(app, kWords).isEmpty());
@@ -122,10 +122,10 @@ TEST(Files, PickerGuardSwallowsOneDeactivationAndOneExit) {
   AppHarness app;
   app.platform.cameraRoll->browseResult = {platform::PickStatus::Cancelled, {}, {}, {}};
   app.tap(QStringLiteral("start_sp/cameraRoll_btn"));
-  EXPECT_TRUE(app.main->_preventExit);
+  EXPECT_TRUE(app.editor->exitPrevented_);
   app.platform.fakeLifecycle.deactivate();  // the picker covered the app
   EXPECT_TRUE(app.platform.files->writes.isEmpty());
-  EXPECT_FALSE(app.main->_preventExit);
+  EXPECT_FALSE(app.editor->exitPrevented_);
   app.platform.fakeLifecycle.deactivate();
   EXPECT_EQ(writesOf(app, kLane).size(), 1);
 
@@ -141,7 +141,7 @@ TEST(Files, PickerGuardSwallowsOneDeactivationAndOneExit) {
 TEST(Files, AShownPictureClearsThePickerGuard) {
   AppHarness app;
   app.pickPicture(AppHarness::picture(100, 100));
-  EXPECT_FALSE(app.main->_preventExit);
+  EXPECT_FALSE(app.editor->exitPrevented_);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <QString>
 #include <vector>
 
-#include "app/LetterFill.h"
-#include "app/tools/PatternTiles.h"
-#include "app/tools/Texture.h"
+#include "app/fills/LetterFill.h"
+#include "app/fills/PatternTiles.h"
+#include "app/fills/PatternFillTool.h"
 #include "movable_fixtures.h"
 #include "stage/display/Container.h"
 #include "stage/display/GraphicsCommand.h"
@@ -18,20 +18,20 @@
 
 struct FillApp : TextApp {
   FillApp() : TextApp(false) {
-    m.toolSelect(17);
+    m.putToolOnLane(17);
     // Photos picked from here on are decoded from what the picker hands over.
     app.platform.decoder->picture = QImage();
   }
 
-  Texture& texture() { return *m.tool17; }
-  bool tapTexture() { return fixtures::tapTool(app, 17); }
+  PatternFillTool& patternFill() { return *m.patternFillTool; }
+  bool tapPatternFill() { return fixtures::tapTool(app, 17); }
   stage::Node* panel() const { return app.find(QStringLiteral("panel_le")); }
   stage::Node* strip() const { return app.find(QStringLiteral("panel_le/container")); }
 
   // A new text, selected with its frame, and the pattern panel open over it.
   stage::Node* textWithPanel(const QString& text = QStringLiteral("Fill")) {
     stage::Node* t = makeText(text);
-    tapTexture();
+    tapPatternFill();
     return t;
   }
   // Taps the strip at x of its own coordinates, mid-height of the tiles.
@@ -41,7 +41,7 @@ struct FillApp : TextApp {
   }
   void tapTile(int index) { tapStrip(index * 120 + 50); }
 
-  static stage::Node* group(stage::Node* object) { return object->byName(LetterFill::kGroup); }
+  static stage::Node* group(stage::Node* object) { return object->byName(LetterFill::kFillGroupName); }
   // The bitmap the group's paint repeats; null without a bitmap fill.
   static std::shared_ptr<const stage::Raster> paintOf(const stage::Node* group) {
     if (!group) return nullptr;

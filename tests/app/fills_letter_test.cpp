@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "common/fonts_installed.h"
-#include "app/tools/EffectTool.h"
-#include "app/ToggleI.h"
+#include "app/effects/EffectTool.h"
+#include "app/controls/TwoStateSwitch.h"
 #include "fills_fixture.h"
 #include "stage/display/Container.h"
 #include "stage/text/TextField.h"
@@ -26,18 +26,18 @@ TEST(LetterFill, TextGetsThePlainCopyFirstAndTheFillGroupOnTop) {
   auto* letters = TextApp::field(text);
   const double w = letters->width(), h = letters->height();
   // The current text style changes after the text was made.
-  f.settings().nowFont = QStringLiteral("Lobster");
-  f.settings().style();
-  f.tapTexture();
+  f.settings().currentFamily = QStringLiteral("Lobster");
+  f.settings().composeStyle();
+  f.tapPatternFill();
   ASSERT_NE(f.panel(), nullptr);
   f.tapTile(2);
 
-  ASSERT_EQ(text->at(0)->name(), LetterFill::kCopy);
+  ASSERT_EQ(text->at(0)->name(), LetterFill::kPlainCopyName);
   stage::Node* group = text->at(text->numChildren() - 1);
-  ASSERT_EQ(group->name(), LetterFill::kGroup);
-  EXPECT_EQ(FillApp::count(text, LetterFill::kCopy), 1);
-  EXPECT_EQ(FillApp::count(text, LetterFill::kGroup), 1);
-  EXPECT_EQ(f.m.focus1_sp->parent(), text);
+  ASSERT_EQ(group->name(), LetterFill::kFillGroupName);
+  EXPECT_EQ(FillApp::count(text, LetterFill::kPlainCopyName), 1);
+  EXPECT_EQ(FillApp::count(text, LetterFill::kFillGroupName), 1);
+  EXPECT_EQ(f.m.selectionFrame->parent(), text);
 
   // The letters themselves moved into the group, masking its paint.
   ASSERT_EQ(group->numChildren(), 1);
@@ -46,7 +46,7 @@ TEST(LetterFill, TextGetsThePlainCopyFirstAndTheFillGroupOnTop) {
   EXPECT_EQ(letters->blendMode(), stage::BlendMode::Alpha);
   EXPECT_TRUE(letters->cached());
   EXPECT_TRUE(group->cached());
-  EXPECT_EQ(FillApp::paintOf(group), f.texture().tile2);
+  EXPECT_EQ(FillApp::paintOf(group), f.patternFill().ginghamTile);
   const QRectF paint = group->graphics().bounds();
   EXPECT_NEAR(paint.x(), 3, 1e-6);
   EXPECT_NEAR(paint.y(), 3, 1e-6);
@@ -70,11 +70,11 @@ TEST(LetterFill, VerticalLettersGetAVerticalCopy) {
   FillApp f;
   stage::Node* text = f.makeText(QStringLiteral("縦書き"));
   TextApp::field(text)->setVertical(true);
-  f.tapTexture();
+  f.tapPatternFill();
   f.tapTile(0);
   auto* copy = dynamic_cast<stage::TextField*>(text->at(0));
   ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(copy->name(), LetterFill::kCopy);
+  EXPECT_EQ(copy->name(), LetterFill::kPlainCopyName);
   EXPECT_TRUE(copy->vertical());
 }
 
@@ -83,18 +83,18 @@ TEST(LetterFill, SecondFillKeepsOneGroupAndOneCopyAndFillsTheFormerCopy) {
   stage::Node* text = f.textWithPanel();
   f.tapTile(1);
   stage::Node* firstCopy = text->at(0);
-  f.settings().nowFont = QStringLiteral("Lobster");
-  f.settings().style();
+  f.settings().currentFamily = QStringLiteral("Lobster");
+  f.settings().composeStyle();
   f.tapTile(4);
 
-  EXPECT_EQ(FillApp::count(text, LetterFill::kCopy), 1);
-  EXPECT_EQ(FillApp::count(text, LetterFill::kGroup), 1);
+  EXPECT_EQ(FillApp::count(text, LetterFill::kPlainCopyName), 1);
+  EXPECT_EQ(FillApp::count(text, LetterFill::kFillGroupName), 1);
   stage::Node* group = FillApp::group(text);
   ASSERT_NE(group, nullptr);
   ASSERT_EQ(group->numChildren(), 1);
   EXPECT_EQ(group->at(0), firstCopy);
   EXPECT_EQ(group->at(0)->blendMode(), stage::BlendMode::Alpha);
-  EXPECT_EQ(FillApp::paintOf(group), f.texture().tile4);
+  EXPECT_EQ(FillApp::paintOf(group), f.patternFill().wavesTile);
   EXPECT_NE(text->at(0), firstCopy);
   EXPECT_EQ(familyOf(text->at(0)), QStringLiteral("Lobster"));
 }
@@ -109,11 +109,11 @@ TEST(LetterFill, TheTileShowsOnlyInsideTheLetters) {
   ASSERT_GT(probe.inside.size(), 20u);
   ASSERT_GT(probe.outside.size(), 20u);
 
-  f.tapTexture();
+  f.tapPatternFill();
   f.tapTile(3);
   stage::Node* group = FillApp::group(text);
   ASSERT_NE(group, nullptr);
-  const auto tile = f.texture().tile3;
+  const auto tile = f.patternFill().checksTile;
 
   // Drawn alone, without caches.
   auto alone = drawnAlone(*group, w, h);
@@ -136,9 +136,9 @@ TEST(LetterFill, RestylingAFilledTextRestylesTheCopyAndTheLettersKeepTheirStyle)
   stage::Node* text = f.textWithPanel();
   f.tapTile(0);
   stage::Node* letters = FillApp::group(text)->at(0);
-  f.settings().nowFont = QStringLiteral("Lobster");
-  f.settings().style();
-  f.m.setLetterSprite();
+  f.settings().currentFamily = QStringLiteral("Lobster");
+  f.settings().composeStyle();
+  f.m.restyleSelectedText();
   EXPECT_EQ(familyOf(text->at(0)), QStringLiteral("Lobster"));
   EXPECT_EQ(familyOf(letters), QStringLiteral("Rounds Black"));
 }
@@ -153,8 +153,8 @@ TEST(LetterFill, TouchingAFilledTextFramesThePlainCopy) {
   const QPointF centre = copy->localToGlobal(QPointF(copy->width() / 2, copy->height() / 2));
   f.app.press(centre.x(), centre.y());
   f.app.release(centre.x(), centre.y());
-  ASSERT_EQ(f.m.focus1_sp->parent(), text);
-  const QRectF frame = f.m.focus1_sp->graphics().bounds();
+  ASSERT_EQ(f.m.selectionFrame->parent(), text);
+  const QRectF frame = f.m.selectionFrame->graphics().bounds();
   EXPECT_NEAR(frame.x() + 1.5, copy->x(), 1e-6);
   EXPECT_NEAR(frame.y() + 1.5, copy->y(), 1e-6);
   EXPECT_NEAR(frame.width() - 3, copy->width(), 1e-6);
@@ -167,18 +167,18 @@ TEST(LetterFill, BurningAFilledTextInDrawsTheFillAsShown) {
   auto* letters = TextApp::field(text);
   const int w = int(letters->width()), h = int(letters->height());
   const GlyphProbe probe = probeGlyphs(*drawnAlone(*letters, w, h), QRect(8, 8, w - 16, h - 16));
-  f.tapTexture();
+  f.tapPatternFill();
   f.tapTile(1);
   stage::Node* group = FillApp::group(text);
   ASSERT_NE(group, nullptr);
   std::vector<std::pair<QPointF, QPoint>> inside, outside;
   for (QPoint p : probe.inside) inside.push_back({group->localToGlobal(QPointF(p.x() + 0.5, p.y() + 0.5)), p});
   for (QPoint p : probe.outside) outside.push_back({group->localToGlobal(QPointF(p.x() + 0.5, p.y() + 0.5)), p});
-  const auto tile = f.texture().tile1;
+  const auto tile = f.patternFill().stripesTile;
 
   f.app.tap(QStringLiteral("panel_le/paste_btn"));
   EXPECT_EQ(f.panel(), nullptr);
-  EXPECT_TRUE(f.m.movable_arr.empty());
+  EXPECT_TRUE(f.m.movables.empty());
   for (const auto& [at, p] : inside) {
     ASSERT_TRUE(near(fixtures::drawingPixelAt(f.m, at), tile->pixel(p.x() % 100, p.y() % 100), 20))
         << p.x() << "," << p.y();
@@ -217,19 +217,19 @@ TEST(LetterFill, EachShapeKindGetsAVectorCopyOfItsDrawingUnderTheFirstTile) {
     // A touch selects it with its frame, as while the panel is open.
     f.app.press(260 + 100, 420 + 60);
     f.app.release(260 + 100, 420 + 60);
-    ASSERT_EQ(f.m.focus1_sp->parent(), obj);
+    ASSERT_EQ(f.m.selectionFrame->parent(), obj);
     stage::Node* drawing = LetterFill::shapeDrawing(*obj);
     ASSERT_NE(drawing, nullptr);
     EXPECT_EQ(drawing->name(), k == QLatin1String("34") ? QStringLiteral("34") : QStringLiteral("body"));
     const int before = obj->numChildren();
-    const QSizeF frame(f.m.focus1_sp->width(), f.m.focus1_sp->height());
+    const QSizeF frame(f.m.selectionFrame->width(), f.m.selectionFrame->height());
 
     f.tapTile(4);
     f.tapTile(2);  // a second fill replaces the first
     ASSERT_EQ(obj->numChildren(), before + 1);
     stage::Node* group = obj->at(obj->numChildren() - 1);
-    ASSERT_EQ(group->name(), LetterFill::kGroup);
-    EXPECT_EQ(FillApp::paintOf(group), f.texture().tile0);
+    ASSERT_EQ(group->name(), LetterFill::kFillGroupName);
+    EXPECT_EQ(FillApp::paintOf(group), f.patternFill().dotsTile);
     EXPECT_FALSE(group->mouseEnabled());
     const QRectF paint = group->graphics().bounds();
     EXPECT_NEAR(paint.x(), 0, 1e-6);
@@ -238,7 +238,7 @@ TEST(LetterFill, EachShapeKindGetsAVectorCopyOfItsDrawingUnderTheFirstTile) {
     EXPECT_NEAR(paint.height(), frame.height(), 1e-6);
     ASSERT_EQ(group->numChildren(), 1);
     stage::Node* copy = group->at(0);
-    EXPECT_EQ(copy->name(), LetterFill::kGradation);
+    EXPECT_EQ(copy->name(), LetterFill::kGradientGroupName);
     EXPECT_EQ(copy->blendMode(), stage::BlendMode::Alpha);
     EXPECT_EQ(copy->graphics().commands().size(), drawing->graphics().commands().size());
     EXPECT_EQ(copy->matrix().toTransform(), drawing->matrix().toTransform());
@@ -266,15 +266,15 @@ TEST(LetterFill, APatternFilledBalloonKeepsDraggableTailHandles) {
 
 TEST(LetterFill, ARealRoundBalloonSelectedUnderTheOpenPanelTakesThePattern) {
   FillApp f;
-  f.m.toolSelect(34);
+  f.m.putToolOnLane(34);
   ASSERT_TRUE(fixtures::tapTool(f.app, 34));
-  stage::Node* balloon = f.m.currentSP;
+  stage::Node* balloon = f.m.selectedObject;
   ASSERT_NE(balloon, nullptr);
   ASSERT_EQ(balloon->name().left(2), QStringLiteral("34"));
   f.app.tap(QStringLiteral("panel_le/remove_btn"));
   stage::Node* text = f.makeText(QStringLiteral("Hi"));
   text->setPosition(40, 200);
-  f.tapTexture();
+  f.tapPatternFill();
   ASSERT_NE(f.panel(), nullptr);
 
   stage::Node* drawing = balloon->byName(QStringLiteral("34"));
@@ -283,20 +283,20 @@ TEST(LetterFill, ARealRoundBalloonSelectedUnderTheOpenPanelTakesThePattern) {
   const QPointF centre = balloon->localToGlobal(body.center());
   f.app.press(centre.x(), centre.y());
   f.app.release(centre.x(), centre.y());
-  ASSERT_EQ(f.m.currentSP, balloon);
-  ASSERT_EQ(f.m.focus1_sp->parent(), balloon);
+  ASSERT_EQ(f.m.selectedObject, balloon);
+  ASSERT_EQ(f.m.selectionFrame->parent(), balloon);
   f.tapTile(3);
   stage::Node* group = FillApp::group(balloon);
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(balloon->at(balloon->numChildren() - 1), group);
-  EXPECT_EQ(FillApp::paintOf(group), f.texture().tile0);
+  EXPECT_EQ(FillApp::paintOf(group), f.patternFill().dotsTile);
   EXPECT_EQ(group->at(0)->graphics().commands().size(), drawing->graphics().commands().size());
   // The paint shows where the balloon's drawing is opaque.
   const QImage screen = f.app.render();
   if (qEnvironmentVariableIsSet("PHOTODECO_FILLS_LOOK")) screen.save(QStringLiteral("/tmp/fills-balloon.png"));
   const QPointF in = group->localToGlobal(QPointF(body.center().x(), body.center().y()));
   const QPointF local = group->globalToLocal(in);
-  const std::uint32_t want = f.texture().tile0->pixel(int(local.x()) % 100, int(local.y()) % 100);
+  const std::uint32_t want = f.patternFill().dotsTile->pixel(int(local.x()) % 100, int(local.y()) % 100);
   EXPECT_TRUE(near(screen.pixel(int(in.x()), int(in.y())), want, 24));
   // Nothing of the paint outside the drawing, though the paint rectangle takes in the
   // handles' corner too.
@@ -313,14 +313,14 @@ TEST(LetterFill, AnEffectOnAFilledTextGoesOnThePlainCopy) {
   f.app.tap(QStringLiteral("panel_le/remove_btn"));
   stage::Node* letters = FillApp::group(text)->at(0);
   // The bevel tool, with its inner/outer switch pressed, puts the letters' list on child 0.
-  if (!f.m.toolAt(25)) f.m.toolSelect(25);
+  if (!f.m.toolAt(25)) f.m.putToolOnLane(25);
   ASSERT_TRUE(fixtures::tapTool(f.app, 25));
   EffectTool* bevel = effectToolOf(f.m, 25);
   ASSERT_NE(bevel, nullptr);
-  ASSERT_NE(bevel->toggle_btn, nullptr);
-  const QPointF c = bevel->toggle_btn->localToGlobal(QPointF(88, 27));
+  ASSERT_NE(bevel->innerOuterSwitch, nullptr);
+  const QPointF c = bevel->innerOuterSwitch->localToGlobal(QPointF(88, 27));
   f.app.tap(c.x(), c.y());
-  EXPECT_EQ(text->at(0)->name(), LetterFill::kCopy);
+  EXPECT_EQ(text->at(0)->name(), LetterFill::kPlainCopyName);
   EXPECT_EQ(text->at(0)->filters().size(), 1u);
   EXPECT_TRUE(letters->filters().empty());
   EXPECT_EQ(FillApp::group(text)->at(0), letters);
@@ -348,9 +348,9 @@ TEST(LetterFill, GradientFillOfATextPaintsTheWholeField) {
   stage::StyleSheet sheet;
   const auto made = LetterFill::fillText(f.m, *text, LetterFill::By::Gradient, plain(0x000000), sheet);
   ASSERT_NE(made.group, nullptr);
-  EXPECT_EQ(made.group->name(), LetterFill::kGroup);
+  EXPECT_EQ(made.group->name(), LetterFill::kFillGroupName);
   EXPECT_EQ(made.paintRect, QRectF(0, 0, w, h));
-  EXPECT_EQ(text->at(0)->name(), LetterFill::kCopy);
+  EXPECT_EQ(text->at(0)->name(), LetterFill::kPlainCopyName);
   EXPECT_EQ(made.group->at(0), letters);
 }
 
@@ -369,10 +369,10 @@ TEST(LetterFill, GradientFillOfShapesByKindStacksGroupsAndHintsOnBalloons) {
     const auto second = LetterFill::fillShape(f.m, *obj, LetterFill::By::Gradient, plain(0x00FF00));
     ASSERT_NE(first.group, nullptr);
     ASSERT_NE(second.group, nullptr);
-    EXPECT_EQ(first.group->name(), LetterFill::kGradation);
-    EXPECT_EQ(FillApp::count(obj, LetterFill::kGradation), 2);
+    EXPECT_EQ(first.group->name(), LetterFill::kGradientGroupName);
+    EXPECT_EQ(FillApp::count(obj, LetterFill::kGradientGroupName), 2);
     EXPECT_EQ(obj->at(obj->numChildren() - 1), second.group);
-    EXPECT_EQ(first.group->at(0)->name(), LetterFill::kGradation);
+    EXPECT_EQ(first.group->at(0)->name(), LetterFill::kGradientGroupName);
 
     const stage::Node* drawing = LetterFill::shapeDrawing(*obj);
     const double w = drawing->width(), h = drawing->height();

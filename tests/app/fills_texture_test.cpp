@@ -32,7 +32,7 @@ QImage solid(int w, int h, QRgb colour) {
 TEST(PatternFill, PanelHoldsTheCloseSquarePasteLoadImageAndSixTiles) {
   FillApp f;
   f.textWithPanel();
-  EXPECT_EQ(f.m.closePanel, QStringLiteral("17"));
+  EXPECT_EQ(f.m.openPanel, QStringLiteral("17"));
   stage::Node* panel = f.panel();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->y(), 900);
@@ -44,8 +44,8 @@ TEST(PatternFill, PanelHoldsTheCloseSquarePasteLoadImageAndSixTiles) {
   for (int i = 0; i < 6; ++i) {
     stage::Node* tile = strip->at(i);
     EXPECT_EQ(tile->x(), i * 120);
-    EXPECT_EQ(FillApp::paintOf(tile), f.texture().tileAt(i));
-    const auto& r = *f.texture().tileAt(i);
+    EXPECT_EQ(FillApp::paintOf(tile), f.patternFill().tileAt(i));
+    const auto& r = *f.patternFill().tileAt(i);
     EXPECT_EQ(r.width(), 100);
     EXPECT_EQ(r.height(), 100);
     for (QPoint p : {QPoint(0, 0), QPoint(50, 50), QPoint(99, 99), QPoint(99, 0)}) {
@@ -59,7 +59,7 @@ TEST(PatternFill, PanelHoldsTheCloseSquarePasteLoadImageAndSixTiles) {
 
   f.app.tap(QStringLiteral("panel_le/remove_btn"));
   EXPECT_EQ(f.panel(), nullptr);
-  EXPECT_EQ(f.m.closePanel, QString());
+  EXPECT_EQ(f.m.openPanel, QString());
 }
 
 TEST(PatternFill, TheTapsXInTheStripChoosesTheTile) {
@@ -79,7 +79,7 @@ TEST(PatternFill, TheTapsXInTheStripChoosesTheTile) {
       EXPECT_FALSE(LetterFill::hasLetterFill(*text));
     } else {
       ASSERT_NE(group, nullptr);
-      EXPECT_EQ(FillApp::paintOf(group), f.texture().tileAt(c.tile));
+      EXPECT_EQ(FillApp::paintOf(group), f.patternFill().tileAt(c.tile));
     }
   }
 }
@@ -87,7 +87,7 @@ TEST(PatternFill, TheTapsXInTheStripChoosesTheTile) {
 TEST(PatternFill, AdmissionRefusesShapesFilledTextsAndNoSelection) {
   {
     FillApp f;
-    f.tapTexture();
+    f.tapPatternFill();
     EXPECT_EQ(f.panel(), nullptr);
     EXPECT_EQ(f.status(), QStringLiteral("Plese make text"));
     EXPECT_EQ(f.statusColor(), 0xFF0000u);
@@ -95,7 +95,7 @@ TEST(PatternFill, AdmissionRefusesShapesFilledTextsAndNoSelection) {
   for (const char* kind : {"34", "36", "39", "50"}) {
     FillApp f;
     f.m.createMovable(fixtures::plainObject(QString::fromLatin1(kind)));
-    f.tapTexture();
+    f.tapPatternFill();
     EXPECT_EQ(f.panel(), nullptr) << kind;
     EXPECT_EQ(f.status(), QStringLiteral("impossible")) << kind;
     EXPECT_EQ(f.statusColor(), 0xFFFF00u) << kind;
@@ -106,24 +106,24 @@ TEST(PatternFill, AdmissionRefusesShapesFilledTextsAndNoSelection) {
     f.textWithPanel();
     f.tapTile(0);
     f.app.tap(QStringLiteral("panel_le/remove_btn"));
-    f.tapTexture();
+    f.tapPatternFill();
     EXPECT_EQ(f.panel(), nullptr);
     EXPECT_EQ(f.status(), QStringLiteral("texture, gradation is impossible"));
     EXPECT_EQ(f.statusColor(), 0xFF0000u);
-    EXPECT_EQ(f.m.closePanel, QStringLiteral("17"));
-    const std::size_t objects = f.m.movable_arr.size();
+    EXPECT_EQ(f.m.openPanel, QStringLiteral("17"));
+    const std::size_t objects = f.m.movables.size();
     f.app.backKey();
-    EXPECT_EQ(f.m.closePanel, QString());
-    EXPECT_EQ(f.m.movable_arr.size(), objects);
-    EXPECT_NE(f.m.parent_sp, nullptr);  // still on the editing screen
+    EXPECT_EQ(f.m.openPanel, QString());
+    EXPECT_EQ(f.m.movables.size(), objects);
+    EXPECT_NE(f.m.pictureContainer, nullptr);  // still on the editing screen
   }
   {
     // Selected but without the frame: nothing at all.
     FillApp f;
     f.makeText(QStringLiteral("no frame"));
-    f.m.focus1_sp.detach();
+    f.m.selectionFrame.detach();
     f.m.status(QStringLiteral("before"), 0x555555);
-    f.tapTexture();
+    f.tapPatternFill();
     EXPECT_EQ(f.panel(), nullptr);
     EXPECT_EQ(f.status(), QStringLiteral("before"));
   }
@@ -132,10 +132,10 @@ TEST(PatternFill, AdmissionRefusesShapesFilledTextsAndNoSelection) {
 TEST(PatternFill, TilesDoNothingWithoutAFramedSelection) {
   FillApp f;
   stage::Node* text = f.textWithPanel();
-  f.m.focus1_sp.detach();
+  f.m.selectionFrame.detach();
   f.tapTile(2);
   EXPECT_FALSE(LetterFill::hasLetterFill(*text));
-  f.m.currentSP = nullptr;
+  f.m.selectedObject = nullptr;
   f.tapTile(2);
   EXPECT_FALSE(LetterFill::hasLetterFill(*text));
   EXPECT_NE(f.panel(), nullptr);
@@ -145,12 +145,12 @@ TEST(PatternFill, PasteBurnsTheFilledTextInAndCloses) {
   FillApp f;
   f.textWithPanel();
   f.tapTile(3);
-  const std::size_t entries = f.m.bd_arr.size();
+  const std::size_t entries = f.m.drawingHistory.size();
   f.app.tap(QStringLiteral("panel_le/paste_btn"));
   EXPECT_EQ(f.panel(), nullptr);
-  EXPECT_EQ(f.m.closePanel, QString());
-  EXPECT_TRUE(f.m.movable_arr.empty());
-  EXPECT_EQ(f.m.bd_arr.size(), entries + 1);
+  EXPECT_EQ(f.m.openPanel, QString());
+  EXPECT_TRUE(f.m.movables.empty());
+  EXPECT_EQ(f.m.drawingHistory.size(), entries + 1);
 }
 
 TEST(PatternFill, BackKeyClosesThePanelAndKeepsTheFill) {
@@ -159,22 +159,22 @@ TEST(PatternFill, BackKeyClosesThePanelAndKeepsTheFill) {
   f.tapTile(1);
   f.app.backKey();
   EXPECT_EQ(f.panel(), nullptr);
-  EXPECT_EQ(f.m.closePanel, QString());
-  ASSERT_FALSE(f.m.movable_arr.empty());
+  EXPECT_EQ(f.m.openPanel, QString());
+  ASSERT_FALSE(f.m.movables.empty());
   EXPECT_TRUE(LetterFill::hasLetterFill(*text));
-  EXPECT_NE(f.m.parent_sp, nullptr);
+  EXPECT_NE(f.m.pictureContainer, nullptr);
 }
 
 TEST(PatternFill, PhotoTileIsThePhotosTopLeftOnWhiteAndFillsTheText) {
   FillApp f;
   stage::Node* text = f.textWithPanel();
   f.app.platform.cameraRoll->browseResult = FakePlatform::pickedPicture(solid(60, 40, qRgb(200, 30, 40)));
-  f.m._preventExit = false;
+  f.m.exitPrevented_ = false;
   f.app.tap(QStringLiteral("panel_le/load_myText"));
-  EXPECT_TRUE(f.m._preventExit);
+  EXPECT_TRUE(f.m.exitPrevented_);
   f.app.settle();
-  ASSERT_NE(f.texture().tile_load, nullptr);
-  const auto& tile = *f.texture().tile_load;
+  ASSERT_NE(f.patternFill().photoTile, nullptr);
+  const auto& tile = *f.patternFill().photoTile;
   EXPECT_EQ(tile.width(), 100);
   EXPECT_EQ(tile.height(), 100);
   EXPECT_EQ(tile.pixel(10, 10), 0xFFC81E28u);
@@ -182,17 +182,17 @@ TEST(PatternFill, PhotoTileIsThePhotosTopLeftOnWhiteAndFillsTheText) {
   EXPECT_EQ(tile.pixel(60, 10), 0xFFFFFFFFu);
   EXPECT_EQ(tile.pixel(10, 40), 0xFFFFFFFFu);
   EXPECT_EQ(tile.pixel(99, 99), 0xFFFFFFFFu);
-  EXPECT_EQ(FillApp::paintOf(FillApp::group(text)), f.texture().tile_load);
+  EXPECT_EQ(FillApp::paintOf(FillApp::group(text)), f.patternFill().photoTile);
 
   // A photo chosen while the panel is open replaces the fill made in the same opening.
   f.tapTile(2);
   f.app.platform.cameraRoll->browseResult = FakePlatform::pickedPicture(solid(300, 300, qRgb(0, 0, 255)));
   f.app.tap(QStringLiteral("panel_le/load_myText"));
   f.app.settle();
-  EXPECT_EQ(FillApp::count(text, LetterFill::kGroup), 1);
-  EXPECT_EQ(FillApp::count(text, LetterFill::kCopy), 1);
-  EXPECT_EQ(FillApp::paintOf(FillApp::group(text)), f.texture().tile_load);
-  EXPECT_EQ(f.texture().tile_load->pixel(99, 99), 0xFF0000FFu);
+  EXPECT_EQ(FillApp::count(text, LetterFill::kFillGroupName), 1);
+  EXPECT_EQ(FillApp::count(text, LetterFill::kPlainCopyName), 1);
+  EXPECT_EQ(FillApp::paintOf(FillApp::group(text)), f.patternFill().photoTile);
+  EXPECT_EQ(f.patternFill().photoTile->pixel(99, 99), 0xFF0000FFu);
 }
 
 TEST(PatternFill, PhotoArrivingAfterThePanelClosedFillsOnlyAnAdmissibleText) {
@@ -209,23 +209,23 @@ TEST(PatternFill, PhotoArrivingAfterThePanelClosedFillsOnlyAnAdmissibleText) {
     f.app.tap(QStringLiteral("panel_le/remove_btn"));
     ASSERT_EQ(f.panel(), nullptr);
     stage::Node* shape = nullptr;
-    if (before == Before::FrameGone) f.m.focus1_sp.detach();
+    if (before == Before::FrameGone) f.m.selectionFrame.detach();
     if (before == Before::Shape) {
       shape = f.m.createMovable(fixtures::plainObject(QStringLiteral("50")));
-      ASSERT_EQ(f.m.focus1_sp->parent(), shape);
+      ASSERT_EQ(f.m.selectionFrame->parent(), shape);
     }
     stage::Node* groupBefore = FillApp::group(text);
     answer(f);
-    ASSERT_NE(f.texture().tile_load, nullptr);  // the tile is made in every case
+    ASSERT_NE(f.patternFill().photoTile, nullptr);  // the tile is made in every case
 
     switch (before) {
       case Before::Nothing:
         ASSERT_NE(FillApp::group(text), nullptr);
-        EXPECT_EQ(FillApp::paintOf(FillApp::group(text)), f.texture().tile_load);
+        EXPECT_EQ(FillApp::paintOf(FillApp::group(text)), f.patternFill().photoTile);
         break;
       case Before::FilledThisOpening:
         EXPECT_EQ(FillApp::group(text), groupBefore);
-        EXPECT_EQ(FillApp::paintOf(groupBefore), f.texture().tile4);
+        EXPECT_EQ(FillApp::paintOf(groupBefore), f.patternFill().wavesTile);
         break;
       case Before::FrameGone:
         EXPECT_FALSE(LetterFill::hasLetterFill(*text));
@@ -261,11 +261,11 @@ TEST(PatternFill, ARefusedOrFailedPhotoLeavesTextAndPanelAsTheyAre) {
     f.m.status(QStringLiteral("before"), 0x555555);
     f.app.tap(QStringLiteral("panel_le/load_myText"));
     f.app.settle();
-    EXPECT_EQ(f.texture().tile_load, nullptr);
+    EXPECT_EQ(f.patternFill().photoTile, nullptr);
     EXPECT_FALSE(LetterFill::hasLetterFill(*text));
     EXPECT_NE(f.panel(), nullptr);
     EXPECT_EQ(f.status(), QStringLiteral("before"));
-    EXPECT_EQ(f.m.closePanel, QStringLiteral("17"));
+    EXPECT_EQ(f.m.openPanel, QStringLiteral("17"));
   }
 }
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "app/harness/AppHarness.h"
-#include "app/tools/Letter.h"
+#include "app/text/TextTool.h"
 #include "stage/filters/BlurFilter.h"
 #include "stage/filters/GlowFilter.h"
 #include "stage/render/LayerCache.h"
@@ -31,20 +31,20 @@ class FilterReuse : public ::testing::Test {
  protected:
   void SetUp() override {
     app.pickPicture(AppHarness::picture(720, 960));
-    Main& m = *app.main;
-    if (!m.tool16) m.toolSelect(16);
-    m.tool16->exe();
+    Editor& m = *app.editor;
+    if (!m.textTool) m.putToolOnLane(16);
+    m.textTool->onButtonTap();
     for (int i = 0; i < 6; ++i) {
       typed.setText(QStringLiteral("Glow %1").arg(i));
-      m.tool16->tmp_textField = &typed;
-      m.tool16->makeSP();
-      m.tool16->tmp_textField = nullptr;
-      stage::Node* text = m.currentSP;
+      m.textTool->inputField = &typed;
+      m.textTool->makeTextObject();
+      m.textTool->inputField = nullptr;
+      stage::Node* text = m.selectedObject;
       text->setFilters(glow(0xFFCC00 - i * 0x1100, 8 + i));
       text->setPosition(40 + (i % 2) * 300, 250 + (i / 2) * 150);
       texts.push_back(text);
     }
-    m.tool16->remove1();
+    m.textTool->closePanel();
     app.settle();
     app.stage.invalidateAll();
     app.stage.render(window, toDevice);

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "app/tools/FontGrid.h"
+#include "app/text/FontGrid.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "common/fonts_installed.h"
 #include "stage/text/TextField.h"
-#include "app/tools/Setting.h"
+#include "app/text/CurrentTextStyle.h"
 #include "inputsheet_fixtures.h"
 #include "stage/display/Container.h"
 
@@ -15,7 +15,7 @@ using namespace textfix;
 // The font tab's ear on the first page, and a point of the grid given in tab coordinates.
 void raiseFontTab(AppHarness& app) { app.tap(450, 900 + 80 - 40); }
 void tapGrid(AppHarness& app, double x, double y) {
-  const QPointF p = app.main->tool16->tab3_sp->localToGlobal(QPointF(x, y));
+  const QPointF p = app.editor->textTool->fontTab->localToGlobal(QPointF(x, y));
   app.tap(p.x(), p.y());
 }
 void swipe(AppHarness& app, int offset) {
@@ -38,10 +38,10 @@ TEST(FontTab, NothingSelectedGivesTheRedHintOnly) {
   openPanel(app);
   raiseFontTab(app);
   tapGrid(app, 600, 150);
-  EXPECT_EQ(app.main->a_txt->text(), QStringLiteral("Please choose text \n you choose image"));
-  EXPECT_EQ(app.main->statusColor(), 0xFF0000u);
-  EXPECT_EQ(app.main->settingClass->normalStyle.fontFamily, QStringLiteral("Rounds Black"));
-  EXPECT_EQ(app.main->tool16->back_shape->x(), 50);
+  EXPECT_EQ(app.editor->statusLine->text(), QStringLiteral("Please choose text \n you choose image"));
+  EXPECT_EQ(app.editor->statusColor(), 0xFF0000u);
+  EXPECT_EQ(app.editor->textStyle->currentStyle.fontFamily, QStringLiteral("Rounds Black"));
+  EXPECT_EQ(app.editor->textTool->fontHighlight->x(), 50);
 }
 
 TEST(FontTab, SquaresAndSquaresBoldFreeAreTwoFamiliesAndRestyleTheText) {
@@ -50,25 +50,25 @@ TEST(FontTab, SquaresAndSquaresBoldFreeAreTwoFamiliesAndRestyleTheText) {
   editingScreen(app);
   openPanel(app);
   makeText(app, QStringLiteral("Abc"));
-  Letter& tool = *app.main->tool16;
-  stage::TextField* text = letters(app.main->currentSP);
+  TextTool& tool = *app.editor->textTool;
+  stage::TextField* text = letters(app.editor->selectedObject);
   ASSERT_NE(text, nullptr);
   raiseFontTab(app);
-  EXPECT_EQ(tool.back_shape->x(), 50);
+  EXPECT_EQ(tool.fontHighlight->x(), 50);
 
   tapGrid(app, 600, 150);  // first page, last column, row 2
-  EXPECT_EQ(app.main->a_txt->text(), QStringLiteral("You can swip panel "));
-  EXPECT_EQ(app.main->statusColor(), 0xFFFF00u);
+  EXPECT_EQ(app.editor->statusLine->text(), QStringLiteral("You can swip panel "));
+  EXPECT_EQ(app.editor->statusColor(), 0xFFFF00u);
   EXPECT_EQ(familyOf(text), QStringLiteral("Squares Bold Free"));
-  EXPECT_EQ(at(tool.back_shape), QPointF(560, 100));
+  EXPECT_EQ(at(tool.fontHighlight), QPointF(560, 100));
   const double boldWidth = text->textWidth();
 
   swipe(app, 1);  // the left page
-  EXPECT_EQ(tool.tab3_sp->x(), 720);
+  EXPECT_EQ(tool.fontTab->x(), 720);
   tapGrid(app, -300, 150);
   EXPECT_EQ(familyOf(text), QStringLiteral("Squares"));
-  EXPECT_EQ(app.main->settingClass->normalStyle.fontFamily, QStringLiteral("Squares"));
-  EXPECT_EQ(at(tool.back_shape), QPointF(-370, 100));
+  EXPECT_EQ(app.editor->textStyle->currentStyle.fontFamily, QStringLiteral("Squares"));
+  EXPECT_EQ(at(tool.fontHighlight), QPointF(-370, 100));
   EXPECT_NE(text->textWidth(), boldWidth) << "two different fonts";
 }
 
@@ -76,34 +76,34 @@ TEST(FontTab, SwipesMoveThePagesOnlyWhileTheTabIsOnTop) {
   AppHarness app;
   editingScreen(app);
   openPanel(app);
-  Letter& tool = *app.main->tool16;
+  TextTool& tool = *app.editor->textTool;
   swipe(app, -1);
-  EXPECT_EQ(tool.tab3_sp->x(), 0) << "the base tab is on top";
+  EXPECT_EQ(tool.fontTab->x(), 0) << "the base tab is on top";
 
   raiseFontTab(app);
-  app.main->status(QStringLiteral("hint"), 0x555555);
+  app.editor->status(QStringLiteral("hint"), 0x555555);
   swipe(app, 1);
-  EXPECT_EQ(tool.tab3_sp->x(), 720);
-  EXPECT_EQ(app.main->statusColor(), 0xFFFF00u);
-  EXPECT_EQ(app.main->a_txt->text(), QStringLiteral("hint"));
+  EXPECT_EQ(tool.fontTab->x(), 720);
+  EXPECT_EQ(app.editor->statusColor(), 0xFFFF00u);
+  EXPECT_EQ(app.editor->statusLine->text(), QStringLiteral("hint"));
   swipe(app, 1);
-  EXPECT_EQ(tool.tab3_sp->x(), 720);
+  EXPECT_EQ(tool.fontTab->x(), 720);
   swipe(app, -1);
-  EXPECT_EQ(tool.tab3_sp->x(), 0);
-  EXPECT_EQ(app.main->a_txt->text(), QString());
+  EXPECT_EQ(tool.fontTab->x(), 0);
+  EXPECT_EQ(app.editor->statusLine->text(), QString());
   swipe(app, -1);
-  EXPECT_EQ(tool.tab3_sp->x(), -720);
+  EXPECT_EQ(tool.fontTab->x(), -720);
 
   // another tab raised: the font tab keeps its page and swipes do nothing
   app.tap(150, 900 + 80 - 40);  // the base tab's ear
   swipe(app, 1);
-  EXPECT_EQ(tool.tab3_sp->x(), -720);
+  EXPECT_EQ(tool.fontTab->x(), -720);
 
   // the next opening starts on the first page with the highlight on the first cell
-  tool.remove1();
+  tool.closePanel();
   openPanel(app);
-  EXPECT_EQ(tool.tab3_sp->x(), 0);
-  EXPECT_EQ(at(tool.back_shape), QPointF(50, 0));
+  EXPECT_EQ(tool.fontTab->x(), 0);
+  EXPECT_EQ(at(tool.fontHighlight), QPointF(50, 0));
 }
 
 }  // namespace

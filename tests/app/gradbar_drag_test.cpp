@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/LetterFill.h"
-#include "app/tools/Gradation.h"
+#include "app/fills/LetterFill.h"
+#include "app/fills/GradientFillTool.h"
 #include "colorpoint_fixture.h"
 #include "gradglow_fixture.h"
 
@@ -25,11 +25,11 @@ struct DragOnPanel {
   explicit DragOnPanel(bool gradientFill) : fill(gradientFill) {
     e.text(QStringLiteral("drag"), !fill);
     if (fill) {
-      e.m.toolSelect(33);
+      e.m.putToolOnLane(33);
       fixtures::tapTool(e.app, 33);
-      bar = &e.m.tool33->bar;
+      bar = &e.m.gradientFillTool->bar;
     } else {
-      bar = &e.open28().bar;
+      bar = &e.openGradientGlow().bar;
     }
     panel = e.app.find(QStringLiteral("panel_le"));
     addPoint(100, swatch::kRed);
@@ -38,24 +38,24 @@ struct DragOnPanel {
   ~DragOnPanel() { e.closePalette(); }
 
   void addPoint(double x, int swatchIndex) {
-    const QPointF at = bar->bar_sp->localToGlobal(QPointF(x, 15));
+    const QPointF at = bar->barNode->localToGlobal(QPointF(x, 15));
     e.app.tap(at.x(), at.y());
     e.pickOpen(swatchIndex);
   }
   std::optional<QPointF> onPoint(int i) const { return colorpoint::onPoint(e.app, bar->point(i)); }
-  std::optional<QPointF> onBar() const { return colorpoint::spotOn(e.app, bar->bar_sp, QRectF(150, 5, 360, 20)); }
+  std::optional<QPointF> onBar() const { return colorpoint::spotOn(e.app, bar->barNode, QRectF(150, 5, 360, 20)); }
   std::optional<QPointF> onPanel() const { return colorpoint::spotOn(e.app, panel, QRectF(10, 160, 700, 200)); }
 
   // The stops the tool took last: the fill's own list, or the glow filter's.
   Stops toolStops() const {
-    if (fill) return {e.m.tool33->gradient_colors, e.m.tool33->gradient_alphas, e.m.tool33->gradient_ratios};
-    const stage::GradientGlowFilter* f = e.m.tool28->targetFilter();
+    if (fill) return {e.m.gradientFillTool->gradient_colors, e.m.gradientFillTool->gradient_alphas, e.m.gradientFillTool->gradient_ratios};
+    const stage::GradientGlowFilter* f = e.m.gradientGlowTool->targetFilter();
     if (!f) return {};
     return {std::vector<std::uint32_t>(f->colors.begin(), f->colors.end()), f->alphas, f->ratios};
   }
   // The ratios the bar is painted with.
   std::vector<double> barRatios() const {
-    for (const auto& c : bar->bar_sp->graphics().commands())
+    for (const auto& c : bar->barNode->graphics().commands())
       if (const auto* g = std::get_if<stage::gfx::GradientFill>(&c)) return g->ratios;
     return {};
   }
@@ -111,7 +111,7 @@ TEST(ColorPointDrag, TheStopsFollowThePointWhereverTheFingerLiftsOnThePanel) {
       EXPECT_EQ(d.toolStops(), d.bar->shownStops()) << "the tool took the stops as they lie";
       EXPECT_EQ(d.barRatios(), d.bar->shownStops().ratios) << "the bar shows them";
       if (fill) {
-        const stage::Node* group = d.e.m.currentSP->byName(LetterFill::kGroup);
+        const stage::Node* group = d.e.m.selectedObject->byName(LetterFill::kFillGroupName);
         ASSERT_NE(group, nullptr);
         const stage::gfx::GradientFill* g = nullptr;
         for (const auto& cmd : group->graphics().commands())

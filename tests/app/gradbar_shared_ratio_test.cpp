@@ -3,8 +3,8 @@
 // and on the gradient glow's bar, whose transparent end stop no longer hides a point at 255.
 #include <gtest/gtest.h>
 
-#include "app/LetterFill.h"
-#include "app/tools/Gradation.h"
+#include "app/fills/LetterFill.h"
+#include "app/fills/GradientFillTool.h"
 #include "colorpoint_fixture.h"
 #include "gradglow_fixture.h"
 #include "stage/display/Picture.h"
@@ -22,7 +22,7 @@ struct SharedRatio {
   ColorPointBar* bar = nullptr;
 
   void addPoint(double x, int swatchIndex) {
-    const QPointF at = bar->bar_sp->localToGlobal(QPointF(x, 15));
+    const QPointF at = bar->barNode->localToGlobal(QPointF(x, 15));
     e.app.tap(at.x(), at.y());
     e.pickOpen(swatchIndex);
   }
@@ -37,7 +37,7 @@ struct SharedRatio {
     ASSERT_DOUBLE_EQ(bar->point(i)->x(), ColorPointBar::kBarWidth);
   }
   // The screen point of bar x, mid-height.
-  QPointF onBar(double x) const { return bar->bar_sp->localToGlobal(QPointF(x, 15)); }
+  QPointF onBar(double x) const { return bar->barNode->localToGlobal(QPointF(x, 15)); }
 };
 
 // Screen points at ratio r of the fill's gradient that lie well inside the balloon's drawing.
@@ -61,14 +61,14 @@ std::vector<QPointF> insideAtRatio(const stage::Node& group, const stage::Matrix
 TEST(ColorPointSharedRatio, RedAndBlueAtTheEndGiveYellowIntoRedOnTheBarTheBalloonAndThePicture) {
   SharedRatio s;
   // A round balloon from its tool, its panel closed, then tool 33 on it.
-  s.e.m.toolSelect(34);
+  s.e.m.putToolOnLane(34);
   fixtures::tapTool(s.e.app, 34);
-  stage::Node* balloon = s.e.m.currentSP;
+  stage::Node* balloon = s.e.m.selectedObject;
   ASSERT_NE(balloon, nullptr);
   s.e.app.backKey();
-  s.e.m.toolSelect(33);
+  s.e.m.putToolOnLane(33);
   fixtures::tapTool(s.e.app, 33);
-  Gradation& t = *s.e.m.tool33;
+  GradientFillTool& t = *s.e.m.gradientFillTool;
   s.bar = &t.bar;
   // Yellow near the left, then red and blue, each dragged to the right end; red passes
   // under blue on its way.
@@ -90,12 +90,12 @@ TEST(ColorPointSharedRatio, RedAndBlueAtTheEndGiveYellowIntoRedOnTheBarTheBalloo
   EXPECT_TRUE(qRed(start) > 200 && qGreen(start) > 200 && qBlue(start) < 60) << std::hex << start;
 
   // The balloon's fill: red just before each repeat of the gradient, never blue.
-  stage::Node* group = balloon->byName(LetterFill::kGradation);
+  stage::Node* group = balloon->byName(LetterFill::kGradientGroupName);
   ASSERT_NE(group, nullptr);
   // The body ends before the gradient does: the highest ratio from 200 up that it reaches,
   // where yellow into red is red at least four fifths and yellow into blue would be blue.
   std::vector<QPointF> nearEnd;
-  for (double r = 250; r >= 200 && nearEnd.empty(); r -= 5) nearEnd = insideAtRatio(*group, t.gradient_mtx, r);
+  for (double r = 250; r >= 200 && nearEnd.empty(); r -= 5) nearEnd = insideAtRatio(*group, t.gradientMatrix, r);
   ASSERT_FALSE(nearEnd.empty()) << "the balloon reaches ratio 200";
   for (const QPointF& p : nearEnd) {
     EXPECT_TRUE(reddish(shown.pixel(p.toPoint()))) << std::hex << shown.pixel(p.toPoint());
@@ -105,9 +105,9 @@ TEST(ColorPointSharedRatio, RedAndBlueAtTheEndGiveYellowIntoRedOnTheBarTheBalloo
   // "paste" burns it in as shown.
   s.e.app.tap(QStringLiteral("panel_le/paste_btn"));
   ASSERT_EQ(s.e.app.find(QStringLiteral("panel_le")), nullptr);
-  const stage::Raster& layer = *s.e.m.bitmap->raster();
+  const stage::Raster& layer = *s.e.m.drawingLayer->raster();
   for (const QPointF& p : nearEnd) {
-    const QPointF l = s.e.m.bitmap->globalToLocal(p);
+    const QPointF l = s.e.m.drawingLayer->globalToLocal(p);
     const QRgb c = layer.pixel(int(l.x()), int(l.y()));
     EXPECT_TRUE(reddish(c)) << std::hex << c;
   }
@@ -116,7 +116,7 @@ TEST(ColorPointSharedRatio, RedAndBlueAtTheEndGiveYellowIntoRedOnTheBarTheBalloo
 TEST(ColorPointSharedRatio, APointAtTheGlowBarsEndShowsBeforeTheTransparentEndStop) {
   SharedRatio s;
   s.e.text(QStringLiteral("glow"), true);
-  s.bar = &s.e.open28().bar;
+  s.bar = &s.e.openGradientGlow().bar;
   s.addPoint(300, swatch::kRed);
   s.toTheRightEnd(0);
   // The stops: transparent white at 0, red and the transparent white end stop at 255.

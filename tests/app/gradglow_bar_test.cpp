@@ -2,7 +2,7 @@
 // gradient stops they give in the order they lie along the bar, for both gradient tools.
 #include <gtest/gtest.h>
 
-#include "app/tools/ColorPointBar.h"
+#include "app/effects/ColorPointBar.h"
 #include "gradglow_fixture.h"
 
 namespace {
@@ -18,7 +18,7 @@ struct BarOnSheet {
 
   explicit BarOnSheet(ColorPointBar::Variant v) {
     e.text(QStringLiteral("bar"), true);
-    e.m.closePanel = QString::number(v.tool);
+    e.m.openPanel = QString::number(v.tool);
     auto s = std::make_unique<stage::Container>(QStringLiteral("sheet"));
     s->setPosition(0, 900);
     sheet = e.m.add(std::move(s));
@@ -35,7 +35,7 @@ struct BarOnSheet {
   }
   void point(double x, std::uint32_t colour) {
     bar->createPoint(x);
-    bar->colorPicTest(colour);
+    bar->onColorPicked(colour);
   }
 };
 
@@ -79,13 +79,13 @@ TEST(ColorPointBar, PointsGiveStopsInRatioOrderAndSharedRatiosRepeat) {
 TEST(ColorPointBar, AtMostSixPointsAndLaterTapsFocusNoPoint) {
   BarOnSheet b(ColorPointBar::Variant::gradientGlow());
   for (int i = 0; i < 7; ++i) b.point(10 + 70 * i, 0x0000FF);
-  EXPECT_EQ(b.bar->point_cnt, 7u);
-  EXPECT_EQ(b.bar->focus_str, QStringLiteral("point6"));
+  EXPECT_EQ(b.bar->pointCount, 7u);
+  EXPECT_EQ(b.bar->focusName, QStringLiteral("point6"));
   EXPECT_EQ(b.bar->stops().colors.size(), 6u);
   EXPECT_EQ(b.bar->point(6), nullptr);
   // A colour picked now only becomes the last colour.
   const Stops before = b.bar->stops();
-  b.bar->colorPicTest(0x00FF00);
+  b.bar->onColorPicked(0x00FF00);
   EXPECT_EQ(b.bar->color, 0x00FF00u);
   EXPECT_EQ(b.bar->stops(), before);
 }
@@ -94,9 +94,9 @@ TEST(ColorPointBar, ColourPicksCountOnlyWhileTheToolsPanelIsOpen) {
   for (bool glow : {false, true}) {
     BarOnSheet b(glow ? ColorPointBar::Variant::gradientGlow() : ColorPointBar::Variant::gradientFill());
     b.bar->createPoint(100);
-    b.e.m.closePanel = glow ? QStringLiteral("33") : QStringLiteral("28");
-    b.bar->colorPicTest(0x0000FF);
-    EXPECT_FALSE(b.bar->color_alpha_ary[0].color.has_value());
+    b.e.m.openPanel = glow ? QStringLiteral("33") : QStringLiteral("28");
+    b.bar->onColorPicked(0x0000FF);
+    EXPECT_FALSE(b.bar->pointSlots[0].color.has_value());
     EXPECT_EQ(b.bar->color, glow ? 0xFF0000u : 0x555555u);
   }
 }
@@ -104,44 +104,44 @@ TEST(ColorPointBar, ColourPicksCountOnlyWhileTheToolsPanelIsOpen) {
 TEST(ColorPointBar, EachPointKeepsItsOwnTransparency) {
   BarOnSheet b(ColorPointBar::Variant::gradientGlow());
   b.point(100, 0xFF0000);
-  b.bar->releaseSlider(QStringLiteral("font_alpha"), 0.3);
+  b.bar->onSliderReleased(QStringLiteral("font_alpha"), 0.3);
   b.point(300, 0x0000FF);
   // The blue point was coloured after the red one's transparency was set: it keeps its own.
   EXPECT_EQ(b.bar->stops(), (Stops{{0xFF0000, 0x0000FF}, {0.3, 1}, {50, 150}}));
   ASSERT_NE(b.bar->alphaSlider, nullptr);
-  EXPECT_DOUBLE_EQ(b.bar->alphaSlider->round_mc->x(), 200 + 450 * 1.0);
+  EXPECT_DOUBLE_EQ(b.bar->alphaSlider->knobClip->x(), 200 + 450 * 1.0);
   // Its own release changes it, and only it.
-  b.bar->clearing();
-  b.bar->releaseSlider(QStringLiteral("font_alpha"), 0.6);
+  b.bar->takeDownSliders();
+  b.bar->onSliderReleased(QStringLiteral("font_alpha"), 0.6);
   EXPECT_EQ(b.bar->stops().alphas, (std::vector<double>{0.3, 0.6}));
 }
 
 TEST(ColorPointBar, AnUncolouredPointIsBlackInTheStops) {
   BarOnSheet b(ColorPointBar::Variant::gradientFill());
   b.bar->createPoint(200);
-  b.bar->releaseSlider(QStringLiteral("font_alpha"), 0.5);
-  EXPECT_FALSE(b.bar->color_alpha_ary[0].color.has_value());
+  b.bar->onSliderReleased(QStringLiteral("font_alpha"), 0.5);
+  EXPECT_FALSE(b.bar->pointSlots[0].color.has_value());
   EXPECT_EQ(b.bar->stops(), (Stops{{0x000000}, {0.5}, {100}}));
 }
 
 TEST(ColorPointBar, ATransparencyWithNoPointChangesNoStop) {
   BarOnSheet b(ColorPointBar::Variant::gradientGlow());
-  b.bar->releaseSlider(QStringLiteral("font_alpha"), 0.4);
-  EXPECT_DOUBLE_EQ(b.bar->font_alpha, 0.4);
+  b.bar->onSliderReleased(QStringLiteral("font_alpha"), 0.4);
+  EXPECT_DOUBLE_EQ(b.bar->transparency, 0.4);
   EXPECT_EQ(b.handed.back(), glowEnds({}));
 }
 
 TEST(ColorPointBar, ClosingDropsThePointsAndKeepsTransparencyColourAndFocus) {
   BarOnSheet b(ColorPointBar::Variant::gradientGlow());
   b.point(100, 0x0000FF);
-  b.bar->releaseSlider(QStringLiteral("font_alpha"), 0.25);
+  b.bar->onSliderReleased(QStringLiteral("font_alpha"), 0.25);
   b.bar->remove();
-  EXPECT_EQ(b.bar->point_cnt, 0u);
+  EXPECT_EQ(b.bar->pointCount, 0u);
   EXPECT_EQ(b.bar->alphaSlider, nullptr);
-  EXPECT_EQ(b.bar->g_txt, nullptr);
-  EXPECT_DOUBLE_EQ(b.bar->font_alpha, 0.25);
+  EXPECT_EQ(b.bar->transparencyCaption, nullptr);
+  EXPECT_DOUBLE_EQ(b.bar->transparency, 0.25);
   EXPECT_EQ(b.bar->color, 0x0000FFu);
-  EXPECT_EQ(b.bar->focus_str, QStringLiteral("point0"));
+  EXPECT_EQ(b.bar->focusName, QStringLiteral("point0"));
   // Reopened: fresh slots, no points.
   b.bar->resetSlots();
   b.bar->make(*b.sheet);

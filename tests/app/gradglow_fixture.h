@@ -4,7 +4,7 @@
 #include <QString>
 #include <cmath>
 
-#include "app/tools/Filter7.h"
+#include "app/effects/GradientGlowTool.h"
 #include "effects_fixture.h"
 #include "stage/display/Container.h"
 #include "stage/filters/GradientGlowFilter.h"
@@ -16,15 +16,15 @@ constexpr int kBlack = 0, kBlue = 39, kGreen = 74, kRed = 115;
 }
 
 struct GlowApp : EffectApp {
-  Filter7& open28() {
-    if (!m.tool28) m.toolSelect(Filter7::kNumber);
-    fixtures::tapTool(app, Filter7::kNumber);
-    return *m.tool28;
+  GradientGlowTool& openGradientGlow() {
+    if (!m.gradientGlowTool) m.putToolOnLane(GradientGlowTool::kNumber);
+    fixtures::tapTool(app, GradientGlowTool::kNumber);
+    return *m.gradientGlowTool;
   }
-  Filter7& glow() { return *m.tool28; }
+  GradientGlowTool& glow() { return *m.gradientGlowTool; }
   // The screen point of bar x and bar y.
   QPointF onBar(double x, double y = 15) const {
-    return m.tool28->bar.bar_sp->localToGlobal(QPointF(x, y));
+    return m.gradientGlowTool->bar.barNode->localToGlobal(QPointF(x, y));
   }
   // Taps the bar at bar x (a point is made and the palette opens) and, unless `swatchIndex`
   // is negative, picks that colour.
@@ -35,15 +35,15 @@ struct GlowApp : EffectApp {
   }
   // Picks a colour from the open palette.
   void pickOpen(int index) {
-    Setting& s = settings();
-    if (!s.cp1 || !s.cp1->palette()) return;
-    const QPointF at = s.cp1->palette()->localToGlobal(s.cp1->swatchRect(index).center());
+    CurrentTextStyle& s = settings();
+    if (!s.colorPicker || !s.colorPicker->palette()) return;
+    const QPointF at = s.colorPicker->palette()->localToGlobal(s.colorPicker->swatchRect(index).center());
     app.tap(at.x(), at.y());
   }
   // Closes the open palette without a choice.
   void closePalette() {
-    if (settings().cp1) settings().cp1->close();
-    settings().closeUnderCP();
+    if (settings().colorPicker) settings().colorPicker->close();
+    settings().removePaletteCover();
   }
   // Drags point i by its swatch to bar x `toX`.
   void dragPoint(int i, double toX) {
@@ -63,16 +63,16 @@ struct GlowApp : EffectApp {
   // Lets the transparency knob go at alpha a (shown by "transparent" when none is up).
   void transparency(double a) {
     if (!glow().bar.alphaSlider) tapPanel(QStringLiteral("alpha_btn"));
-    SliderClass* s = glow().bar.alphaSlider.get();
-    if (!s || !s->round_mc) return;
-    const double y = SliderClass::kTrackY, from = s->round_mc->x(), to = 200 + 450 * a;
+    PanelSlider* s = glow().bar.alphaSlider.get();
+    if (!s || !s->knobClip) return;
+    const double y = PanelSlider::kTrackY, from = s->knobClip->x(), to = 200 + 450 * a;
     app.press(from, y);
     if (to != from) app.move(to, y);
     app.release(to, y);
   }
   // Chooses "width" or "height" and lets the knob go at x.
   void blur(bool width, double x) {
-    auto* grp = glow().alphaGrp.get();
+    auto* grp = glow().blurGroup.get();
     if (!grp) return;
     for (auto* b : grp->buttons()) {
       if (b->value().toString() == (width ? QLatin1String("blurX") : QLatin1String("blurY"))) {
@@ -80,16 +80,16 @@ struct GlowApp : EffectApp {
         app.tap(c.x(), c.y());
       }
     }
-    SliderClass* s = glow().slider.get();
-    if (!s || !s->round_mc) return;
-    const double y = SliderClass::kTrackY, from = s->round_mc->x();
+    PanelSlider* s = glow().blurSlider.get();
+    if (!s || !s->knobClip) return;
+    const double y = PanelSlider::kTrackY, from = s->knobClip->x();
     app.press(from, y);
     if (x != from) app.move(x, y);
     app.release(x, y);
   }
   // Taps the target switch.
   void targetSwitch() {
-    const QPointF c = glow().toggle7_btn->localToGlobal(QPointF(88, 27));
+    const QPointF c = glow().targetSwitch->localToGlobal(QPointF(88, 27));
     app.tap(c.x(), c.y());
   }
   // The rendered screen's pixel at a screen point.

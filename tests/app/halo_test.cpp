@@ -5,10 +5,10 @@
 #include <QImage>
 #include <cmath>
 
-#include "app/Main.h"
+#include "app/editor/Editor.h"
 #include "app/harness/AppHarness.h"
-#include "app/tools/SliderClass.h"
-#include "app/tools/halo.h"
+#include "app/controls/PanelSlider.h"
+#include "app/shapes/RadiatingLinesTool.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
 #include "stage/raster/Raster.h"
@@ -49,23 +49,23 @@ Drawing readBack(const stage::Shape& s) {
 
 struct HaloApp {
   AppHarness app;
-  Main& m;
-  HaloApp() : m(*app.main) {
+  Editor& m;
+  HaloApp() : m(*app.editor) {
     app.pickPicture(AppHarness::picture(720, 960));
-    if (!m.tool50) m.toolSelect(50);
+    if (!m.radiatingLinesTool) m.putToolOnLane(50);
   }
-  halo& tool() { return *m.tool50; }
+  RadiatingLinesTool& tool() { return *m.radiatingLinesTool; }
   stage::Node* open() {
     app.tap(QStringLiteral("lane/50"));
-    return m.currentSP;
+    return m.selectedObject;
   }
   void choose(const char* value) { app.tap(QStringLiteral("panel_le/") + QLatin1String(value)); }
   void releaseAt(double x) {
     ASSERT_TRUE(tool().slider);
-    const double from = tool().slider->round_mc->x();
-    app.press(from, SliderClass::kTrackY);
-    if (x != from) app.move(x, SliderClass::kTrackY);
-    app.release(x, SliderClass::kTrackY);
+    const double from = tool().slider->knobClip->x();
+    app.press(from, PanelSlider::kTrackY);
+    if (x != from) app.move(x, PanelSlider::kTrackY);
+    app.release(x, PanelSlider::kTrackY);
   }
   static double dist(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
 };
@@ -74,13 +74,13 @@ TEST(RadiatingLines, ANewRingWithTheStartValues) {
   HaloApp t;
   stage::Node* ring = t.open();
   ASSERT_NE(ring, nullptr);
-  EXPECT_EQ(t.m.closePanel, QStringLiteral("50"));
+  EXPECT_EQ(t.m.openPanel, QStringLiteral("50"));
   EXPECT_TRUE(ring->name().startsWith(QStringLiteral("50,")));
   ASSERT_GE(ring->numChildren(), 1);
   EXPECT_EQ(ring->at(0)->name(), QStringLiteral("50"));
-  EXPECT_EQ(t.m.movable_arr.size(), 1u);
+  EXPECT_EQ(t.m.movables.size(), 1u);
 
-  const Drawing d = readBack(*t.tool().sp1);
+  const Drawing d = readBack(*t.tool().ringDrawing);
   EXPECT_DOUBLE_EQ(d.discRadius, 250);
   EXPECT_DOUBLE_EQ(d.discAlpha, 0) << "the hit disc never shows";
   ASSERT_EQ(d.lines.size(), 12u);
@@ -115,23 +115,23 @@ TEST(RadiatingLines, ChoicesOpenTheirSlidersAndReleasesRedraw) {
     const char* choice;
     double knob;  // where it starts with the start values
     double to;    // released here
-    double halo::*field;
+    double RadiatingLinesTool::*field;
     double value;
   } cases[] = {
-      {"line_btn", 3 * 45 + 200, 290, &halo::thickness, 2},
-      {"start_line", 50 * 450 / 200.0 + 200, 200, &halo::startXY, 0},
-      {"angle", 5 * 450 / 30.0 + 200, 200, &halo::angle, 0},
-      {"line_alpha", 0.8 * 450 + 200, 425, &halo::line_alpha, 0.5},
+      {"line_btn", 3 * 45 + 200, 290, &RadiatingLinesTool::thickness, 2},
+      {"start_line", 50 * 450 / 200.0 + 200, 200, &RadiatingLinesTool::holeSize, 0},
+      {"angle", 5 * 450 / 30.0 + 200, 200, &RadiatingLinesTool::lineDensity, 0},
+      {"line_alpha", 0.8 * 450 + 200, 425, &RadiatingLinesTool::lineAlpha, 0.5},
   };
   for (const auto& c : cases) {
     t.choose(c.choice);
     ASSERT_TRUE(t.tool().slider) << c.choice;
-    EXPECT_DOUBLE_EQ(t.tool().slider->round_mc->x(), c.knob) << c.choice;
+    EXPECT_DOUBLE_EQ(t.tool().slider->knobClip->x(), c.knob) << c.choice;
     t.releaseAt(c.to);
     EXPECT_NEAR(t.tool().*c.field, c.value, 1e-9) << c.choice;
   }
   // Now: thickness 2, hole 0, step 35 (ten lines over 350 degrees), alpha 0.5.
-  const Drawing d = readBack(*t.tool().sp1);
+  const Drawing d = readBack(*t.tool().ringDrawing);
   ASSERT_EQ(d.lines.size(), 10u);
   for (const Line& l : d.lines) {
     EXPECT_NEAR(l.tip.x(), 300, 1e-9);
@@ -148,15 +148,15 @@ TEST(RadiatingLines, ChoicesOpenTheirSlidersAndReleasesRedraw) {
   // stands keeps the transparency.
   t.choose("line_alpha");
   ASSERT_TRUE(t.tool().slider);
-  EXPECT_DOUBLE_EQ(t.tool().slider->round_mc->x(), 0.5 * 450 + 200);
-  t.releaseAt(t.tool().slider->round_mc->x());
-  EXPECT_DOUBLE_EQ(t.tool().line_alpha, 0.5);
+  EXPECT_DOUBLE_EQ(t.tool().slider->knobClip->x(), 0.5 * 450 + 200);
+  t.releaseAt(t.tool().slider->knobClip->x());
+  EXPECT_DOUBLE_EQ(t.tool().lineAlpha, 0.5);
 }
 
 TEST(RadiatingLines, OwnPickerTakesColoursOnlyWhileItsPanelIsMarked) {
   HaloApp t;
   t.open();
-  stage::SwatchPicker* picker = t.tool().cp1;
+  stage::SwatchPicker* picker = t.tool().colorPicker;
   ASSERT_NE(picker, nullptr);
   EXPECT_TRUE(picker->visible());
   EXPECT_EQ(picker->colors().size(), 140u);
@@ -166,9 +166,9 @@ TEST(RadiatingLines, OwnPickerTakesColoursOnlyWhileItsPanelIsMarked) {
   change.target = picker;
   picker->dispatchEvent(change);
   EXPECT_EQ(t.tool().color, 0xFF0000u);
-  EXPECT_EQ(readBack(*t.tool().sp1).lines.front().color, 0xFF0000u);
+  EXPECT_EQ(readBack(*t.tool().ringDrawing).lines.front().color, 0xFF0000u);
 
-  t.m.closePanel = QStringLiteral("16");
+  t.m.openPanel = QStringLiteral("16");
   picker->setSelectedColor(0x0000FF);
   picker->dispatchEvent(change);
   EXPECT_EQ(t.tool().color, 0xFF0000u) << "another panel's mark: ignored";
@@ -176,17 +176,17 @@ TEST(RadiatingLines, OwnPickerTakesColoursOnlyWhileItsPanelIsMarked) {
 
 TEST(RadiatingLines, PasteBurnsTheSelectionInAndNeverTheHitDisc) {
   HaloApp t;
-  const QImage before = t.m.bitmap->raster()->image().copy();
+  const QImage before = t.m.drawingLayer->raster()->image().copy();
   stage::Node* ring = t.open();
   ASSERT_NE(ring, nullptr);
-  const std::size_t entries = t.m.bd_arr.size();
+  const std::size_t entries = t.m.drawingHistory.size();
   t.app.tap(QStringLiteral("panel_le/paste_btn"));
   EXPECT_FALSE(t.tool().panelOpen());
-  EXPECT_EQ(t.m.closePanel, QString());
-  EXPECT_TRUE(t.m.movable_arr.empty());
-  EXPECT_EQ(t.m.bd_arr.size(), entries + 1);
+  EXPECT_EQ(t.m.openPanel, QString());
+  EXPECT_TRUE(t.m.movables.empty());
+  EXPECT_EQ(t.m.drawingHistory.size(), entries + 1);
   // Lines are burnt in; the disc's area between them is left as it was.
-  const QImage after = t.m.bitmap->raster()->image();
+  const QImage after = t.m.drawingLayer->raster()->image();
   int changed = 0, discOnly = 0;
   for (int y = 0; y < after.height(); y += 3) {
     for (int x = 0; x < after.width(); x += 3) {
@@ -210,7 +210,7 @@ TEST(RadiatingLines, PasteBurnsTheSelectionInAndNeverTheHitDisc) {
 TEST(RadiatingLines, PasteWithAnotherSelectionBurnsThatOneAndTheRingStays) {
   HaloApp t;
   stage::Node* first = t.open();
-  t.tool().remove1();
+  t.tool().closePanel();
   stage::Node* second = t.open();
   ASSERT_NE(first, second);
   // Drag the new ring off the first one, then touch the first to select it.
@@ -221,11 +221,11 @@ TEST(RadiatingLines, PasteWithAnotherSelectionBurnsThatOneAndTheRingStays) {
   const QPointF onFirst = QPointF(first->x(), first->y()) + QPointF(480, 480);
   t.app.press(onFirst.x(), onFirst.y());
   t.app.release(onFirst.x(), onFirst.y());
-  ASSERT_EQ(t.m.currentSP, first);
+  ASSERT_EQ(t.m.selectedObject, first);
   t.app.tap(QStringLiteral("panel_le/paste_btn"));
   EXPECT_FALSE(t.tool().panelOpen());
-  ASSERT_EQ(t.m.movable_arr.size(), 1u);
-  EXPECT_EQ(t.m.movable_arr.front(), second);
+  ASSERT_EQ(t.m.movables.size(), 1u);
+  EXPECT_EQ(t.m.movables.front(), second);
 }
 
 TEST(RadiatingLines, TheRingIsDraggedWhileThePanelIsOpenAndTheBackKeyCloses) {
@@ -244,8 +244,8 @@ TEST(RadiatingLines, TheRingIsDraggedWhileThePanelIsOpenAndTheBackKeyCloses) {
   t.app.backKey();
   EXPECT_FALSE(t.tool().panelOpen());
   EXPECT_FALSE(t.tool().slider);
-  EXPECT_EQ(t.m.closePanel, QString());
-  EXPECT_EQ(t.m.movable_arr.size(), 1u) << "the ring stays as a movable object";
+  EXPECT_EQ(t.m.openPanel, QString());
+  EXPECT_EQ(t.m.movables.size(), 1u) << "the ring stays as a movable object";
 }
 
 }  // namespace
@@ -259,12 +259,12 @@ TEST(RadiatingLines, ARingDeletedWhileThePanelIsOpenIsNotRedrawn) {
   t.open();
   t.choose("line_btn");
   ASSERT_TRUE(t.tool().slider);
-  t.m.removeMC();
-  ASSERT_TRUE(t.m.movable_arr.empty());
+  t.m.deleteSelected();
+  ASSERT_TRUE(t.m.movables.empty());
   t.releaseAt(400);
-  t.tool().releaseSlider(QStringLiteral("line_alpha"), 0.3);
+  t.tool().onSliderReleased(QStringLiteral("line_alpha"), 0.3);
   t.tool().repaint();
-  EXPECT_DOUBLE_EQ(t.tool().line_alpha, 0.3) << "the setting is kept for the next ring";
+  EXPECT_DOUBLE_EQ(t.tool().lineAlpha, 0.3) << "the setting is kept for the next ring";
   t.app.backKey();
   EXPECT_FALSE(t.tool().panelOpen());
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/harness/AppHarness.h"
-#include "app/tools/Remove.h"
+#include "app/picture/FirstPictureTool.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
 #include "stage/raster/Raster.h"
@@ -42,19 +42,19 @@ struct Reference {
 
 class HistoryRandom : public ::testing::TestWithParam<quint32> {
  protected:
-  Main& m() { return *app.main; }
-  QImage drawing() { return m().bitmap->raster()->image(); }
-  QImage photo() { return m().base_bitmap->raster()->image(); }
+  Editor& m() { return *app.editor; }
+  QImage drawing() { return m().drawingLayer->raster()->image(); }
+  QImage photo() { return m().photoLayer->raster()->image(); }
   void record() {
-    refs.resize(std::size_t(m().bd_cnt));
+    refs.resize(std::size_t(m().historyPosition));
     refs.push_back({drawing().copy(), photo().copy()});
-    ASSERT_EQ(refs.size(), m().bd_arr.size());
+    ASSERT_EQ(refs.size(), m().drawingHistory.size());
   }
   void expectShown(const char* what, int step) {
-    ASSERT_EQ(refs.size(), m().bd_arr.size()) << what << " at step " << step;
-    const Reference& r = refs[std::size_t(m().bd_cnt)];
-    ASSERT_TRUE(samePixels(drawing(), r.drawing)) << what << " at step " << step << ", entry " << m().bd_cnt;
-    ASSERT_TRUE(samePixels(photo(), r.photo)) << what << " at step " << step << ", entry " << m().bd_cnt;
+    ASSERT_EQ(refs.size(), m().drawingHistory.size()) << what << " at step " << step;
+    const Reference& r = refs[std::size_t(m().historyPosition)];
+    ASSERT_TRUE(samePixels(drawing(), r.drawing)) << what << " at step " << step << ", entry " << m().historyPosition;
+    ASSERT_TRUE(samePixels(photo(), r.photo)) << what << " at step " << step << ", entry " << m().historyPosition;
   }
 
   // A stroke-like shape: a thick polyline of a few segments, sometimes half transparent,
@@ -76,9 +76,9 @@ class HistoryRandom : public ::testing::TestWithParam<quint32> {
 TEST_P(HistoryRandom, EveryStepShowsTheExactPixelsOfItsEntry) {
   QRandomGenerator rng(GetParam());
   app.pickPicture(noisyPhoto(720, 960, GetParam()));
-  ASSERT_NE(m().parent_sp, nullptr);
-  if (!m().tool1) m().toolSelect(1);
-  ASSERT_TRUE(m().tool1);
+  ASSERT_NE(m().pictureContainer, nullptr);
+  if (!m().firstPictureTool) m().putToolOnLane(1);
+  ASSERT_TRUE(m().firstPictureTool);
   record();
 
   for (int step = 0; step < 160; ++step) {
@@ -88,45 +88,45 @@ TEST_P(HistoryRandom, EveryStepShowsTheExactPixelsOfItsEntry) {
     if (op < 45) {
       auto s = stroke(rng, w, h);
       const bool erase = rng.bounded(4) == 0;
-      if (erase) m().erase_sp = s.get();
-      m().writaAndSave(*s, {});
-      m().erase_sp = nullptr;
+      if (erase) m().eraserSheet = s.get();
+      m().writeAndSave(*s, {});
+      m().eraserSheet = nullptr;
       record();
       expectShown("commit", step);
     } else if (op < 70) {
-      m().displayBitmap(-1);
+      m().showHistoryStep(-1);
       expectShown("undo", step);
     } else if (op < 92) {
-      m().displayBitmap(1);
+      m().showHistoryStep(1);
       expectShown("redo", step);
     } else if (op < 98) {
       // A resize bake to a new size (odd sizes included), or to the same size.
       const int nw = rng.bounded(3) == 0 ? w : 200 + int(rng.bounded(601));
       const int nh = rng.bounded(3) == 0 ? h : 200 + int(rng.bounded(801));
-      m().parent_sp->setRotation(0);
-      m().parent_sp->setScaleX(double(nw) / w);
-      m().parent_sp->setScaleY(double(nh) / h);
-      const int before = m().bd_cnt;
-      m().preBitmapData1(w, h);
-      ASSERT_EQ(m().bd_cnt, before + 1) << "bake at step " << step;
+      m().pictureContainer->setRotation(0);
+      m().pictureContainer->setScaleX(double(nw) / w);
+      m().pictureContainer->setScaleY(double(nh) / h);
+      const int before = m().historyPosition;
+      m().bakeResize(w, h);
+      ASSERT_EQ(m().historyPosition, before + 1) << "bake at step " << step;
       record();
       expectShown("bake", step);
     } else {
-      m().tool1->exe();
+      m().firstPictureTool->onButtonTap();
       refs.resize(1);
       expectShown("back to the first picture", step);
     }
     // Every entry also restores on its own, without the pixels shown last.
-    const std::size_t probe = rng.bounded(quint32(m().bd_arr.size()));
-    ASSERT_TRUE(samePixels(m().bd_arr[probe].snapshot.restore(), refs[probe].drawing)) << "entry " << probe;
+    const std::size_t probe = rng.bounded(quint32(m().drawingHistory.size()));
+    ASSERT_TRUE(samePixels(m().drawingHistory[probe].snapshot.restore(), refs[probe].drawing)) << "entry " << probe;
   }
   // And the whole way back, then forward again.
-  while (m().bd_cnt > 0) {
-    m().displayBitmap(-1);
+  while (m().historyPosition > 0) {
+    m().showHistoryStep(-1);
     expectShown("undo to the start", -1);
   }
-  while (m().bd_cnt < int(m().bd_arr.size()) - 1) {
-    m().displayBitmap(1);
+  while (m().historyPosition < int(m().drawingHistory.size()) - 1) {
+    m().showHistoryStep(1);
     expectShown("redo to the end", -1);
   }
 }
@@ -138,22 +138,22 @@ INSTANTIATE_TEST_SUITE_P(Seeds, HistoryRandom, ::testing::Values(1u, 7u, 42u, 20
 TEST(HistoryPhotoLayer, AStepWithinAGenerationKeepsThePhotoLayer) {
   AppHarness app;
   app.pickPicture(noisyPhoto(720, 960, 5));
-  Main& m = *app.main;
+  Editor& m = *app.editor;
   auto s = std::make_unique<stage::Shape>();
   s->graphics().beginFill(0xFF0000);
   s->graphics().drawRect(10, 10, 50, 50);
   s->graphics().endFill();
-  m.writaAndSave(*s, {});
-  const stage::Raster* shown = m.base_bitmap->raster().get();
-  const QImage loaded = m.base_bitmap->raster()->image().copy();
-  m.displayBitmap(-1);
-  EXPECT_EQ(m.base_bitmap->raster().get(), shown);
-  m.displayBitmap(1);
-  EXPECT_EQ(m.base_bitmap->raster().get(), shown);
+  m.writeAndSave(*s, {});
+  const stage::Raster* shown = m.photoLayer->raster().get();
+  const QImage loaded = m.photoLayer->raster()->image().copy();
+  m.showHistoryStep(-1);
+  EXPECT_EQ(m.photoLayer->raster().get(), shown);
+  m.showHistoryStep(1);
+  EXPECT_EQ(m.photoLayer->raster().get(), shown);
 
-  m.base_bitmap->raster()->fillRect(QRect(0, 0, 100, 100), 0xFF00FF00);
-  m.displayBitmap(-1);
-  EXPECT_TRUE(samePixels(m.base_bitmap->raster()->image(), loaded));
+  m.photoLayer->raster()->fillRect(QRect(0, 0, 100, 100), 0xFF00FF00);
+  m.showHistoryStep(-1);
+  EXPECT_TRUE(samePixels(m.photoLayer->raster()->image(), loaded));
 }
 
 }  // namespace

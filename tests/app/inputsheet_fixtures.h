@@ -4,10 +4,10 @@
 #include <QInputMethodEvent>
 #include <QString>
 
-#include "app/Main.h"
+#include "app/editor/Editor.h"
 #include "app/harness/AppHarness.h"
-#include "app/tools/Letter.h"
-#include "app/ToggleI.h"
+#include "app/text/TextTool.h"
+#include "app/controls/TwoStateSwitch.h"
 #include "stage/display/Container.h"
 #include "stage/input/Dispatcher.h"
 #include "stage/text/TextField.h"
@@ -19,21 +19,21 @@ const QString kWordsFile = QStringLiteral("word_2018_7_20.txt");
 // A picture on the editing screen and the text tool on the lane (it is on the first lane).
 inline void editingScreen(AppHarness& app) {
   app.pickPicture(AppHarness::picture(360, 475));
-  if (!app.main->tool16) app.main->toolSelect(16);
+  if (!app.editor->textTool) app.editor->putToolOnLane(16);
 }
 
 // Taps the text tool's button on the lane: the text panel opens.
 inline void openPanel(AppHarness& app) {
-  ASSERT_TRUE(app.main->tool16);
-  const QPointF c = app.centreOf(app.main->tool16->tool_mc);
+  ASSERT_TRUE(app.editor->textTool);
+  const QPointF c = app.centreOf(app.editor->textTool->laneButton);
   app.tap(c.x(), c.y());
-  ASSERT_NE(app.main->tool16->panel_sp, nullptr);
+  ASSERT_NE(app.editor->textTool->panelSheet, nullptr);
 }
 
 // "＋" on the base tab: the input sheet opens with an empty text.
 inline void openSheet(AppHarness& app) {
   app.tap(QStringLiteral("panel_le/tab1_sp/add_btn"));
-  ASSERT_NE(app.main->tool16->tmp_sp, nullptr);
+  ASSERT_NE(app.editor->textTool->inputSheet, nullptr);
 }
 
 // Text as the input method commits it into the focused field.
@@ -55,11 +55,11 @@ inline void makeText(AppHarness& app, const QString& text) {
   tapSheet(app, QStringLiteral("btn"));
 }
 
-inline stage::TextField* field(AppHarness& app) { return app.main->tool16->tmp_textField; }
+inline stage::TextField* field(AppHarness& app) { return app.editor->textTool->inputField; }
 
 // A press at a point of the word-book overlay, given in the overlay's own coordinates.
 inline void tapOverlay(AppHarness& app, double x, double y) {
-  const QPointF p = app.main->tool16->tmp1_sp->localToGlobal(QPointF(x, y));
+  const QPointF p = app.editor->textTool->wordBookOverlay->localToGlobal(QPointF(x, y));
   app.tap(p.x(), p.y());
 }
 

@@ -1,7 +1,7 @@
 // The date and time stamps as the input sheet writes them.
 #include <gtest/gtest.h>
 
-#include "app/tools/Stamps.h"
+#include "app/text/Stamps.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "stage/text/TextField.h"
-#include "app/tools/Letter.h"
+#include "app/text/TextTool.h"
 #include "inputsheet_fixtures.h"
 #include "stage/filters/BlurFilter.h"
 
@@ -17,7 +17,7 @@ TEST(InputSheet, StampsGoInAtTheCaretAndOkMakesTheText) {
   editingScreen(app);
   openPanel(app);
   openSheet(app);
-  Letter& tool = *app.main->tool16;
+  TextTool& tool = *app.editor->textTool;
   EXPECT_EQ(field(app)->text(), QStringLiteral("  "));
   EXPECT_EQ(app.stage.frameRate(), 5);
   type(app, QStringLiteral("ab"));
@@ -29,15 +29,15 @@ TEST(InputSheet, StampsGoInAtTheCaretAndOkMakesTheText) {
   ASSERT_NE(app.input.textFocus().client(), nullptr) << "the focus goes back to the field";
 
   tapSheet(app, QStringLiteral("btn"));
-  EXPECT_EQ(tool.tmp_sp, nullptr);
-  EXPECT_EQ(tool.tmp_textField, nullptr);
+  EXPECT_EQ(tool.inputSheet, nullptr);
+  EXPECT_EQ(tool.inputField, nullptr);
   EXPECT_EQ(app.find(QStringLiteral("tmp_sp")), nullptr);
-  ASSERT_EQ(app.main->movable_arr.size(), 1u);
-  stage::Node* text = app.main->movable_arr.front();
-  EXPECT_EQ(app.main->currentSP, text);
+  ASSERT_EQ(app.editor->movables.size(), 1u);
+  stage::Node* text = app.editor->movables.front();
+  EXPECT_EQ(app.editor->selectedObject, text);
   ASSERT_NE(letters(text), nullptr);
   EXPECT_EQ(letters(text)->text(), QStringLiteral("  aSun, jul 4, 20210: 5b"));
-  EXPECT_EQ(app.main->closePanel, QStringLiteral("16"));
+  EXPECT_EQ(app.editor->openPanel, QStringLiteral("16"));
 }
 
 TEST(InputSheet, EditEndedByTheBackKeyPutsTheTextBack) {
@@ -45,45 +45,45 @@ TEST(InputSheet, EditEndedByTheBackKeyPutsTheTextBack) {
   editingScreen(app);
   openPanel(app);
   makeText(app, QStringLiteral("orig"));
-  Main& m = *app.main;
-  ASSERT_EQ(m.movable_arr.size(), 1u);
-  stage::Node* original = m.currentSP;
+  Editor& m = *app.editor;
+  ASSERT_EQ(m.movables.size(), 1u);
+  stage::Node* original = m.selectedObject;
   const QString name = original->name();
   const QString serial = name.section(QLatin1Char(','), 1, 1);
   original->setPosition(100, 300);
   stage::FilterList blur;
   blur.add(stage::BlurFilter(8, 8, 1));
-  m.effect_obj[serial] = blur;
+  m.letterFilters[serial] = blur;
   letters(original)->setFilters(blur);
 
   app.tap(QStringLiteral("panel_le/tab1_sp/edite_myText"));
-  Letter& tool = *m.tool16;
-  ASSERT_NE(tool.tmp_sp, nullptr);
+  TextTool& tool = *m.textTool;
+  ASSERT_NE(tool.inputSheet, nullptr);
   EXPECT_EQ(field(app)->text(), QStringLiteral("    orig"));
-  EXPECT_TRUE(m.movable_arr.empty());
-  EXPECT_EQ(m.currentSP, nullptr);
-  EXPECT_TRUE(tool.editor_btn_bl);
+  EXPECT_TRUE(m.movables.empty());
+  EXPECT_EQ(m.selectedObject, nullptr);
+  EXPECT_TRUE(tool.editing);
 
   app.backKey();
-  EXPECT_EQ(tool.tmp_sp, nullptr);
-  ASSERT_EQ(m.movable_arr.size(), 1u);
-  EXPECT_EQ(m.movable_arr.front(), original) << "the same text, not a copy";
+  EXPECT_EQ(tool.inputSheet, nullptr);
+  ASSERT_EQ(m.movables.size(), 1u);
+  EXPECT_EQ(m.movables.front(), original) << "the same text, not a copy";
   EXPECT_EQ(original->parent(), static_cast<stage::Node*>(&m));
   EXPECT_EQ(original->name(), name);
   EXPECT_EQ(original->x(), 100);
   EXPECT_EQ(original->y(), 300);
   EXPECT_EQ(letters(original)->text(), QStringLiteral("  orig"));
-  EXPECT_EQ(m.currentSP, original);
-  EXPECT_EQ(m.focus1_sp->parent(), original);
-  EXPECT_EQ(m.effect_obj.count(serial), 1u);
-  EXPECT_FALSE(tool.editor_btn_bl);
-  EXPECT_EQ(m.closePanel, QStringLiteral("16")) << "the panel is still open";
+  EXPECT_EQ(m.selectedObject, original);
+  EXPECT_EQ(m.selectionFrame->parent(), original);
+  EXPECT_EQ(m.letterFilters.count(serial), 1u);
+  EXPECT_FALSE(tool.editing);
+  EXPECT_EQ(m.openPanel, QStringLiteral("16")) << "the panel is still open";
 
   // the next new text takes no effects of the edit that was given up
-  m.currentSP = nullptr;
+  m.selectedObject = nullptr;
   makeText(app, QStringLiteral("new"));
-  ASSERT_EQ(m.movable_arr.size(), 2u);
-  EXPECT_TRUE(letters(m.movable_arr.back())->filters().empty());
+  ASSERT_EQ(m.movables.size(), 2u);
+  EXPECT_TRUE(letters(m.movables.back())->filters().empty());
 }
 
 TEST(InputSheet, EditEndedByOkReplacesTheTextAndKeepsItsEffects) {
@@ -91,25 +91,25 @@ TEST(InputSheet, EditEndedByOkReplacesTheTextAndKeepsItsEffects) {
   editingScreen(app);
   openPanel(app);
   makeText(app, QStringLiteral("orig"));
-  Main& m = *app.main;
-  stage::Node* original = m.currentSP;
+  Editor& m = *app.editor;
+  stage::Node* original = m.selectedObject;
   const QString serial = original->name().section(QLatin1Char(','), 1, 1);
   stage::FilterList blur;
   blur.add(stage::BlurFilter(8, 8, 1));
-  m.effect_obj[serial] = blur;
-  m.effect_bg_obj[serial] = blur;
+  m.letterFilters[serial] = blur;
+  m.objectFilters[serial] = blur;
 
   app.tap(QStringLiteral("panel_le/tab1_sp/edite_myText"));
   type(app, QStringLiteral("!"));
   tapSheet(app, QStringLiteral("btn"));
-  ASSERT_EQ(m.movable_arr.size(), 1u);
-  stage::Node* edited = m.movable_arr.front();
+  ASSERT_EQ(m.movables.size(), 1u);
+  stage::Node* edited = m.movables.front();
   EXPECT_NE(edited->name().section(QLatin1Char(','), 1, 1), serial) << "a new object with a new serial";
   EXPECT_EQ(letters(edited)->text(), QStringLiteral("    orig!"));
   EXPECT_EQ(letters(edited)->filters().size(), 1u);
   EXPECT_EQ(edited->filters().size(), 1u);
-  EXPECT_EQ(m.effect_obj.count(serial), 0u) << "the replaced text's lists are gone";
-  EXPECT_FALSE(m.tool16->editor_btn_bl);
+  EXPECT_EQ(m.letterFilters.count(serial), 0u) << "the replaced text's lists are gone";
+  EXPECT_FALSE(m.textTool->editing);
 }
 
 TEST(InputSheet, BackKeyClosesOverlayThenSheetThenPanelAndSwipesDoNothingMeanwhile) {
@@ -117,30 +117,30 @@ TEST(InputSheet, BackKeyClosesOverlayThenSheetThenPanelAndSwipesDoNothingMeanwhi
   editingScreen(app);
   openPanel(app);
   openSheet(app);
-  Letter& tool = *app.main->tool16;
+  TextTool& tool = *app.editor->textTool;
   tapSheet(app, QStringLiteral("display_myText"));
-  ASSERT_NE(tool.tmp1_sp, nullptr);
-  EXPECT_EQ(app.main->a_txt->text(), QStringLiteral("memory 28 word"));
+  ASSERT_NE(tool.wordBookOverlay, nullptr);
+  EXPECT_EQ(app.editor->statusLine->text(), QStringLiteral("memory 28 word"));
 
   stage::Event swipe;
   swipe.type = stage::EventType::Swipe;
   swipe.offsetX = 1;
   swipe.stagePos = QPointF(360, 600);
   app.input.gesture(swipe);
-  EXPECT_EQ(tool.tab3_sp->x(), 0) << "the base tab is on top under the sheet";
+  EXPECT_EQ(tool.fontTab->x(), 0) << "the base tab is on top under the sheet";
 
   app.backKey();
-  EXPECT_EQ(tool.tmp1_sp, nullptr);
-  ASSERT_NE(tool.tmp_sp, nullptr);
-  EXPECT_EQ(app.input.textFocus().client(), static_cast<stage::TextInputClient*>(tool.tmp_textField));
+  EXPECT_EQ(tool.wordBookOverlay, nullptr);
+  ASSERT_NE(tool.inputSheet, nullptr);
+  EXPECT_EQ(app.input.textFocus().client(), static_cast<stage::TextInputClient*>(tool.inputField));
   app.backKey();
-  EXPECT_EQ(tool.tmp_sp, nullptr);
-  EXPECT_NE(tool.panel_sp, nullptr);
-  EXPECT_EQ(app.main->closePanel, QStringLiteral("16"));
-  EXPECT_TRUE(app.main->movable_arr.empty()) << "no text was made";
+  EXPECT_EQ(tool.inputSheet, nullptr);
+  EXPECT_NE(tool.panelSheet, nullptr);
+  EXPECT_EQ(app.editor->openPanel, QStringLiteral("16"));
+  EXPECT_TRUE(app.editor->movables.empty()) << "no text was made";
   app.backKey();
-  EXPECT_EQ(tool.panel_sp, nullptr);
-  EXPECT_EQ(app.main->closePanel, QString());
+  EXPECT_EQ(tool.panelSheet, nullptr);
+  EXPECT_EQ(app.editor->openPanel, QString());
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "stage/text/TextField.h"
-#include "app/Main.h"
-#include "app/tools/Text.h"
-#include "app/tools/ToolPanel.h"
+#include "app/editor/Editor.h"
+#include "app/controls/LabelButton.h"
+#include "app/controls/ToolPanel.h"
 #include "app/harness/AppHarness.h"
 #include "stage/display/Container.h"
 
@@ -24,7 +24,7 @@ class LabelTest : public ::testing::Test {
     auto box = std::make_unique<stage::Container>(QStringLiteral("owner"));
     box->graphics().beginFill(0xFFFFFF);
     box->graphics().drawRect(0, 0, 720, 1280);
-    owner = h.main->add(std::move(box));
+    owner = h.editor->add(std::move(box));
     owner->addEventListener(stage::EventType::Click, [this](stage::Event& e) { tapped << e.target->name(); });
   }
   AppHarness h;
@@ -33,27 +33,27 @@ class LabelTest : public ::testing::Test {
 };
 
 TEST_F(LabelTest, DefaultsPlaceTheFieldOverItsPlate) {
-  Text label(QStringLiteral("paste"), owner, QRectF(100, 200, 200, 60));
-  ASSERT_TRUE(label.tf && label.shape);
-  EXPECT_EQ(label.tf->name(), "no name");
-  EXPECT_EQ(label.tf->text(), "paste");
-  EXPECT_EQ(label.tf->defaultTextFormat().color, 0x333333u);
-  EXPECT_EQ(label.tf->defaultTextFormat().fontSize, 30);
-  EXPECT_EQ(label.tf->x(), 100);
-  EXPECT_EQ(label.tf->y(), 210);
-  EXPECT_EQ(owner->indexOf(label.shape) + 1, owner->indexOf(label.tf));
-  const auto plate = fills(label.shape->graphics());
+  LabelButton label(QStringLiteral("paste"), owner, QRectF(100, 200, 200, 60));
+  ASSERT_TRUE(label.captionField && label.plateShape);
+  EXPECT_EQ(label.captionField->name(), "no name");
+  EXPECT_EQ(label.captionField->text(), "paste");
+  EXPECT_EQ(label.captionField->defaultTextFormat().color, 0x333333u);
+  EXPECT_EQ(label.captionField->defaultTextFormat().fontSize, 30);
+  EXPECT_EQ(label.captionField->x(), 100);
+  EXPECT_EQ(label.captionField->y(), 210);
+  EXPECT_EQ(owner->indexOf(label.plateShape) + 1, owner->indexOf(label.captionField));
+  const auto plate = fills(label.plateShape->graphics());
   ASSERT_EQ(plate.size(), 1u);
   EXPECT_EQ(plate[0].color, 0x8888FFu);
   EXPECT_DOUBLE_EQ(plate[0].alpha, 0.3);
-  EXPECT_EQ(label.shape->getBounds(owner).toAlignedRect(), QRect(96, 196, 205, 65));  // grown by the outline
+  EXPECT_EQ(label.plateShape->getBounds(owner).toAlignedRect(), QRect(96, 196, 205, 65));  // grown by the outline
 }
 
 TEST_F(LabelTest, NullColoursAreBlack) {
-  Text label(QStringLiteral("x"), owner, QRectF(100, 200, 200, 60), 30, QStringLiteral("b"), std::nullopt,
+  LabelButton label(QStringLiteral("x"), owner, QRectF(100, 200, 200, 60), 30, QStringLiteral("b"), std::nullopt,
              std::nullopt);
-  EXPECT_EQ(label.tf->defaultTextFormat().color, 0x000000u);
-  const auto plate = fills(label.shape->graphics());
+  EXPECT_EQ(label.captionField->defaultTextFormat().color, 0x000000u);
+  const auto plate = fills(label.plateShape->graphics());
   ASSERT_EQ(plate.size(), 1u);
   EXPECT_EQ(plate[0].color, 0x000000u);
   EXPECT_DOUBLE_EQ(plate[0].alpha, 0.3);
@@ -63,20 +63,20 @@ TEST_F(LabelTest, NullColoursAreBlack) {
 }
 
 TEST_F(LabelTest, TheOwnerKnowsATapOnTheFieldByItsNameOnly) {
-  Text label(QStringLiteral("ok"), owner, QRectF(100, 200, 200, 60), 30, QStringLiteral("ok_btn"));
+  LabelButton label(QStringLiteral("ok"), owner, QRectF(100, 200, 200, 60), 30, QStringLiteral("ok_btn"));
   h.tap(200, 235);
   h.tap(200, 202);  // on the plate above the field
   EXPECT_EQ(tapped, QStringList({"ok_btn", "owner"}));
 }
 
 TEST_F(LabelTest, RemoveTwiceIsHarmless) {
-  Text label(QStringLiteral("ok"), owner, QRectF(100, 200, 200, 60));
+  LabelButton label(QStringLiteral("ok"), owner, QRectF(100, 200, 200, 60));
   const int before = owner->numChildren();
   label.remove();
   EXPECT_EQ(owner->numChildren(), before - 2);
   label.remove();
   EXPECT_EQ(owner->numChildren(), before - 2);
-  EXPECT_EQ(label.tf, nullptr);
+  EXPECT_EQ(label.captionField, nullptr);
 }
 
 TEST(ToolPanelTest, SheetCloseSquareAndTapsByName) {
@@ -84,11 +84,11 @@ TEST(ToolPanelTest, SheetCloseSquareAndTapsByName) {
   int closed = 0;
   QStringList taps;
   auto panel = std::make_unique<ToolPanel>(
-      h.main, [&] { ++closed; }, [&](const QString& name, stage::Event&) { taps << name; });
+      h.editor, [&] { ++closed; }, [&](const QString& name, stage::Event&) { taps << name; });
   stage::Container* sheet = panel->sheet();
   ASSERT_TRUE(sheet);
   EXPECT_EQ(sheet->name(), "panel_le");
-  EXPECT_EQ(h.main->at(h.main->numChildren() - 1), sheet);
+  EXPECT_EQ(h.editor->at(h.editor->numChildren() - 1), sheet);
   EXPECT_EQ(sheet->y(), 900);
   EXPECT_EQ(sheet->graphics().bounds(), QRectF(0, 0, 720, 380));
   auto control = std::make_unique<stage::Container>(QStringLiteral("paste_btn"));
@@ -107,7 +107,7 @@ TEST(ToolPanelTest, SheetCloseSquareAndTapsByName) {
 
   panel->close();
   EXPECT_FALSE(panel->open());
-  EXPECT_EQ(h.main->byName("panel_le"), nullptr);
+  EXPECT_EQ(h.editor->byName("panel_le"), nullptr);
   panel->close();
   panel.reset();
 }
@@ -115,10 +115,10 @@ TEST(ToolPanelTest, SheetCloseSquareAndTapsByName) {
 TEST(ToolPanelTest, TheCloseHandlerMayDropThePanel) {
   AppHarness h;
   std::unique_ptr<ToolPanel> panel;
-  panel = std::make_unique<ToolPanel>(h.main, [&] { panel.reset(); });
+  panel = std::make_unique<ToolPanel>(h.editor, [&] { panel.reset(); });
   h.tap(20, 920);
   EXPECT_FALSE(panel);
-  EXPECT_EQ(h.main->byName("panel_le"), nullptr);
+  EXPECT_EQ(h.editor->byName("panel_le"), nullptr);
 }
 
 }  // namespace

@@ -4,26 +4,26 @@
 
 #include <QByteArray>
 
-#include "app/Drawer_btn.h"
-#include "app/Main.h"
-#include "app/tools/InvertX.h"
-#include "app/tools/Remove2.h"
-#include "app/tools/Undo.h"
-#include "app/tools/Tools.h"
+#include "app/lane/DrawerButton.h"
+#include "app/editor/Editor.h"
+#include "app/transform/FlipHorizontalTool.h"
+#include "app/objects/DeleteObjectTool.h"
+#include "app/picture/UndoTool.h"
+#include "app/lane/Tool.h"
 #include "app/harness/AppHarness.h"
 
 namespace {
 
 const QString kLaneFile = QStringLiteral("2018_5_29.txt");
 
-std::vector<int> laneSlots(Main& m) {
+std::vector<int> laneSlots(Editor& m) {
   std::vector<int> out;
-  for (const LaneSlot& s : m.toolOnLane) out.push_back(s.tool);
+  for (const LaneSlot& s : m.laneSlots) out.push_back(s.tool);
   return out;
 }
 
 std::vector<int> slotsOf(std::vector<int> tools) {
-  tools.resize(Main::TOOL_ON_LANE, -1);
+  tools.resize(Editor::TOOL_ON_LANE, -1);
   return tools;
 }
 
@@ -50,9 +50,9 @@ class LaneTest : public ::testing::Test {
   void start(std::optional<QString> laneText) {
     hp = run(laneText);
     hp->pickPicture(AppHarness::picture(400, 300));
-    ASSERT_TRUE(m().parent_sp);
+    ASSERT_TRUE(m().pictureContainer);
   }
-  Main& m() { return *hp->main; }
+  Editor& m() { return *hp->editor; }
   AppHarness& h() { return *hp; }
 
   void press(QPointF p) { h().press(p.x(), p.y()); }
@@ -69,8 +69,8 @@ class LaneTest : public ::testing::Test {
   // Opens the drawer and lets the opening run reach its end.
   void openDrawer() {
     h().tap(QStringLiteral("drawer_btn"));
-    frames(Drawer_btn::kOpened);
-    ASSERT_TRUE(m().drawer_btn_bl);
+    frames(DrawerButton::kOpened);
+    ASSERT_TRUE(m().drawerShown);
   }
 
   std::unique_ptr<AppHarness> hp;
@@ -79,14 +79,14 @@ class LaneTest : public ::testing::Test {
 TEST_F(LaneTest, FirstStartFillsTheDefaultLaneInItsOrder) {
   start(std::nullopt);
   EXPECT_EQ(laneSlots(m()), slotsOf({1, 14, 4, 2, 3, 5, 8, 16, 25, 26, 30}));
-  EXPECT_EQ(m().totalTool_cnt, 11);
-  ASSERT_TRUE(m().tool14);
-  EXPECT_EQ(m().tool14->tool_mc->name(), "14");
-  EXPECT_EQ(m().tool14->tool_mc->x(), 80);
-  EXPECT_EQ(m().tool14->tool_mc->y(), 950);
-  EXPECT_EQ(m().toolNum()[14][0], 1);
-  EXPECT_EQ(m().toolNum()[6][0], 0);
-  EXPECT_FALSE(m().tool6);
+  EXPECT_EQ(m().toolsOnLane, 11);
+  ASSERT_TRUE(m().deleteObjectTool);
+  EXPECT_EQ(m().deleteObjectTool->laneButton->name(), "14");
+  EXPECT_EQ(m().deleteObjectTool->laneButton->x(), 80);
+  EXPECT_EQ(m().deleteObjectTool->laneButton->y(), 950);
+  EXPECT_EQ(m().toolTable()[14][0], 1);
+  EXPECT_EQ(m().toolTable()[6][0], 0);
+  EXPECT_FALSE(m().undoTool);
 }
 
 TEST_F(LaneTest, TheWrittenLaneComesBackAscending) {
@@ -97,7 +97,7 @@ TEST_F(LaneTest, TheWrittenLaneComesBackAscending) {
 
   hp.reset();
   auto next = run(std::nullopt, h_files);
-  EXPECT_EQ(laneSlots(*next->main), slotsOf({1, 2, 3, 4, 5, 8, 14, 16, 25, 26, 30}));
+  EXPECT_EQ(laneSlots(*next->editor), slotsOf({1, 2, 3, 4, 5, 8, 14, 16, 25, 26, 30}));
 }
 
 TEST_F(LaneTest, LaneTextIsReadSafely) {
@@ -123,11 +123,11 @@ TEST_F(LaneTest, LaneTextIsReadSafely) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto r = run(c.text);
-    Main& main = *r->main;
+    Editor& main = *r->editor;
     EXPECT_EQ(laneSlots(main), slotsOf(c.expected));
-    EXPECT_EQ(main.totalTool_cnt, static_cast<int>(c.expected.size()));
+    EXPECT_EQ(main.toolsOnLane, static_cast<int>(c.expected.size()));
     int onLane = 0;
-    for (int n = 1; n <= Main::TOTAL_TOOL; ++n) onLane += main.toolNum()[std::size_t(n)][0] == 1;
+    for (int n = 1; n <= Editor::TOTAL_TOOL; ++n) onLane += main.toolTable()[std::size_t(n)][0] == 1;
     EXPECT_EQ(onLane, static_cast<int>(c.expected.size()));
   }
 }
@@ -136,17 +136,17 @@ TEST_F(LaneTest, AReleaseAfterExactly1200MsIsATapAndLaterALongTap) {
   start("18,6");
   const QPointF button = slotCentre(0);
   pressFor(button, 1200);
-  EXPECT_EQ(m().closePanel, "18");
-  ASSERT_TRUE(m().tool18);
+  EXPECT_EQ(m().openPanel, "18");
+  ASSERT_TRUE(m().flipHorizontalTool);
 
   pressFor(slotCentre(1), 300);  // tool 6 clears the mark
-  EXPECT_EQ(m().closePanel, "");
+  EXPECT_EQ(m().openPanel, "");
 
   pressFor(button, 1201);
-  EXPECT_FALSE(m().tool18);
+  EXPECT_FALSE(m().flipHorizontalTool);
   EXPECT_EQ(laneSlots(m()), slotsOf({-1, 6}));
-  EXPECT_EQ(m().toolNum()[18][0], 0);
-  EXPECT_EQ(m().totalTool_cnt, 1);
+  EXPECT_EQ(m().toolTable()[18][0], 0);
+  EXPECT_EQ(m().toolsOnLane, 1);
   EXPECT_EQ(m().lane->byName("18"), nullptr);
 }
 
@@ -158,20 +158,20 @@ TEST_F(LaneTest, SlidingOffTheButtonCancelsThePress) {
   move(button);
   h().advance(2000);
   release(button);
-  EXPECT_EQ(m().closePanel, "");
-  EXPECT_TRUE(m().tool18);
+  EXPECT_EQ(m().openPanel, "");
+  EXPECT_TRUE(m().flipHorizontalTool);
 }
 
 TEST_F(LaneTest, AFreedSlotIsFilledFirst) {
   start(std::nullopt);
   pressFor(slotCentre(3), 1500);  // tool 2 leaves slot 3
-  ASSERT_FALSE(m().tool2);
+  ASSERT_FALSE(m().saveTool);
   openDrawer();
   pressFor(cellCentre(6), 1500);
-  ASSERT_TRUE(m().tool6);
-  EXPECT_EQ(m().toolOnLane[3].tool, 6);
-  EXPECT_EQ(m().tool6->tool_mc->x(), 240);
-  EXPECT_EQ(m().totalTool_cnt, 11);
+  ASSERT_TRUE(m().undoTool);
+  EXPECT_EQ(m().laneSlots[3].tool, 6);
+  EXPECT_EQ(m().undoTool->laneButton->x(), 240);
+  EXPECT_EQ(m().toolsOnLane, 11);
 }
 
 TEST_F(LaneTest, LongPressesInTheDrawerThatPutNothingOnTheLane) {
@@ -184,49 +184,49 @@ TEST_F(LaneTest, LongPressesInTheDrawerThatPutNothingOnTheLane) {
   pressFor(cellCentre(1), 1500);  // covered: already on the lane
   pressFor(cellCentre(9), 1500);  // a cell without a tool
   EXPECT_EQ(laneSlots(m()), before);
-  EXPECT_EQ(m().totalTool_cnt, 1);
-  EXPECT_EQ(m().toolNum()[9][0], 0);
+  EXPECT_EQ(m().toolsOnLane, 1);
+  EXPECT_EQ(m().toolTable()[9][0], 0);
 
   pressFor(cellCentre(6), 1201);
-  EXPECT_TRUE(m().tool6);
-  EXPECT_EQ(m().totalTool_cnt, 2);
-  EXPECT_TRUE(m().drawer_btn_bl);  // the drawer stays open for the next one
+  EXPECT_TRUE(m().undoTool);
+  EXPECT_EQ(m().toolsOnLane, 2);
+  EXPECT_TRUE(m().drawerShown);  // the drawer stays open for the next one
 }
 
 TEST_F(LaneTest, NothingMoreGoesOnAFullLane) {
   start("1,2,3,4,5,6,7,8,14,16,17,18,19,20,22,24,25,26");
-  ASSERT_EQ(m().totalTool_cnt, 18);
+  ASSERT_EQ(m().toolsOnLane, 18);
   openDrawer();
   pressFor(cellCentre(27), 1500);
-  EXPECT_FALSE(m().tool27);
-  EXPECT_EQ(m().toolNum()[27][0], 0);
-  EXPECT_EQ(m().totalTool_cnt, 18);
+  EXPECT_FALSE(m().dropShadowTool);
+  EXPECT_EQ(m().toolTable()[27][0], 0);
+  EXPECT_EQ(m().toolsOnLane, 18);
 }
 
 TEST_F(LaneTest, TheDrawerOpensAfterItsRunAndClosesOnTheNextTap) {
   start("1");
   h().tap(QStringLiteral("drawer_btn"));
-  EXPECT_TRUE(m().drawerPanel_bl);
-  EXPECT_FALSE(m().drawer_btn_bl);
-  ASSERT_TRUE(m().lane_tmp);
-  EXPECT_EQ(m().lane_tmp->scaleX(), 1.2);
-  EXPECT_EQ(m().lane_tmp->x(), -10);
-  EXPECT_EQ(m().lane_tmp->y(), -210);
-  EXPECT_EQ(m().lane_tmp.parent(), &m());
+  EXPECT_TRUE(m().drawerOpening);
+  EXPECT_FALSE(m().drawerShown);
+  ASSERT_TRUE(m().drawerBackdrop);
+  EXPECT_EQ(m().drawerBackdrop->scaleX(), 1.2);
+  EXPECT_EQ(m().drawerBackdrop->x(), -10);
+  EXPECT_EQ(m().drawerBackdrop->y(), -210);
+  EXPECT_EQ(m().drawerBackdrop.parent(), &m());
 
-  frames(Drawer_btn::kOpened);
-  EXPECT_TRUE(m().drawer_btn_bl);
-  EXPECT_FALSE(m().lane_tmp);
+  frames(DrawerButton::kOpened);
+  EXPECT_TRUE(m().drawerShown);
+  EXPECT_FALSE(m().drawerBackdrop);
   ASSERT_EQ(m().drawer.parent(), &m());
 
   h().tap(QStringLiteral("drawer_btn"));
-  EXPECT_FALSE(m().drawerPanel_bl);
-  EXPECT_FALSE(m().drawer_btn_bl);
+  EXPECT_FALSE(m().drawerOpening);
+  EXPECT_FALSE(m().drawerShown);
   EXPECT_FALSE(m().drawer.attached());
-  auto* button = dynamic_cast<stage::Clip*>(m().drawer_btn.get());
+  auto* button = dynamic_cast<stage::Clip*>(m().drawerButton.get());
   ASSERT_TRUE(button);
-  frames(Drawer_btn::kFrames);
-  EXPECT_EQ(button->currentFrame(), Drawer_btn::kFrames);
+  frames(DrawerButton::kFrames);
+  EXPECT_EQ(button->currentFrame(), DrawerButton::kFrames);
   EXPECT_FALSE(button->isPlaying());
 }
 
@@ -255,7 +255,7 @@ TEST_F(LaneTest, OnlyALongPressThatBeganOnTheDrawerPutsAToolOnTheLane) {
   move(cellCentre(6));
   h().advance(250);
   release(cellCentre(6));
-  EXPECT_FALSE(m().tool6);
+  EXPECT_FALSE(m().undoTool);
 
   // A press on the drawer that slid off and was let go beside it is spent as well.
   h().advance(1500);
@@ -267,11 +267,11 @@ TEST_F(LaneTest, OnlyALongPressThatBeganOnTheDrawerPutsAToolOnTheLane) {
   move(cellCentre(6));
   h().advance(250);
   release(cellCentre(6));
-  EXPECT_FALSE(m().tool6);
-  EXPECT_EQ(m().totalTool_cnt, 1);
+  EXPECT_FALSE(m().undoTool);
+  EXPECT_EQ(m().toolsOnLane, 1);
 
   // A long press that began on the drawer still does it.
   pressFor(cellCentre(6), 1300);
-  EXPECT_TRUE(m().tool6);
-  EXPECT_EQ(m().totalTool_cnt, 2);
+  EXPECT_TRUE(m().undoTool);
+  EXPECT_EQ(m().toolsOnLane, 2);
 }

@@ -8,14 +8,14 @@
 #include <optional>
 
 #include "app/harness/AppHarness.h"
-#include "app/tools/ReadWrite.h"
-#include "app/tools/ReadWrite1.h"
+#include "app/lane/LaneFile.h"
+#include "app/text/WordBookFile.h"
 
 namespace {
 
-std::vector<int> laneOf(const Main& m) {
+std::vector<int> laneOf(const Editor& m) {
   std::vector<int> out;
-  for (const LaneSlot& s : m.toolOnLane) {
+  for (const LaneSlot& s : m.laneSlots) {
     if (s.tool >= 0) out.push_back(s.tool);
   }
   return out;
@@ -26,7 +26,7 @@ std::vector<int> runAndDeactivate(const std::shared_ptr<platform::fake::FakeFile
   AppHarness::Options o;
   o.before = [files](platform::fake::FakePlatform& p) { p.files = files; };
   AppHarness app(o);
-  const std::vector<int> lane = laneOf(*app.main);
+  const std::vector<int> lane = laneOf(*app.editor);
   app.platform.fakeLifecycle.deactivate();
   return lane;
 }
@@ -48,7 +48,7 @@ TEST(LaneFile, WhateverTheFileHeldComesBackCleanAfterARestart) {
       // Past the file's bound: read as a failed read, so the default lane.
       {"megabytes of text", QStringLiteral("1234567,").repeated(400000) + QStringLiteral("4"),
        QStringLiteral("1,2,3,4,5,8,14,16,25,26,30")},
-      {"just within the bound", QStringLiteral(" ").repeated(int(ReadWrite::kMaxBytes) - 2) + QStringLiteral("4"),
+      {"just within the bound", QStringLiteral(" ").repeated(int(LaneFile::kMaxBytes) - 2) + QStringLiteral("4"),
        QStringLiteral("4")},
       {"an empty lane", QString(), QString()},
   };
@@ -56,22 +56,22 @@ TEST(LaneFile, WhateverTheFileHeldComesBackCleanAfterARestart) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto files = std::make_shared<platform::fake::FakeFileStore::State>();
-    if (c.text) files->files[ReadWrite::fileName] = *c.text;
-    files->files[ReadWrite1::fileName] = words;
+    if (c.text) files->files[LaneFile::fileName] = *c.text;
+    files->files[WordBookFile::fileName] = words;
 
     const std::vector<int> first = runAndDeactivate(files);
-    ASSERT_TRUE(files->files.contains(ReadWrite::fileName));
-    const QString written = files->files.value(ReadWrite::fileName);
+    ASSERT_TRUE(files->files.contains(LaneFile::fileName));
+    const QString written = files->files.value(LaneFile::fileName);
     // More than 18 numbers: the first 18 are taken, in the file's order.
     EXPECT_EQ(written, c.written);
-    EXPECT_LE(first.size(), std::size_t(Main::TOOL_ON_LANE));
+    EXPECT_LE(first.size(), std::size_t(Editor::TOOL_ON_LANE));
 
     const std::vector<int> second = runAndDeactivate(files);
     std::vector<int> sorted = first;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(second, sorted) << "the restart lays the same tools out ascending";
-    EXPECT_EQ(files->files.value(ReadWrite::fileName), written) << "and writes them back unchanged";
-    EXPECT_EQ(files->files.value(ReadWrite1::fileName), words) << "the word book comes back as it was";
+    EXPECT_EQ(files->files.value(LaneFile::fileName), written) << "and writes them back unchanged";
+    EXPECT_EQ(files->files.value(WordBookFile::fileName), words) << "the word book comes back as it was";
   }
 }
 

@@ -27,9 +27,9 @@ class LargePicture : public ::testing::TestWithParam<double> {
  protected:
   void SetUp() override {
     app.pickPicture(patterned(720, 960));
-    ASSERT_NE(m().parent_sp, nullptr);
+    ASSERT_NE(m().pictureContainer, nullptr);
   }
-  Main& m() { return *app.main; }
+  Editor& m() { return *app.editor; }
   double scale() const { return GetParam(); }
 
   // The whole screen as the window paints it at this device scale: one full frame, then
@@ -45,7 +45,7 @@ class LargePicture : public ::testing::TestWithParam<double> {
   // Probes points of the screen's middle band (clear of the panels) where the photo lies:
   // the frame must show the photo's own pixel there. Returns how many points were probed.
   int expectPhotoShows(const QImage& shot, const char* what) {
-    const stage::Picture& photo = *m().base_bitmap;
+    const stage::Picture& photo = *m().photoLayer;
     const stage::Raster& r = *photo.raster();
     const auto toPhoto = photo.concatenatedMatrix().toTransform().inverted();
     int probed = 0, shown = 0;
@@ -67,20 +67,20 @@ class LargePicture : public ::testing::TestWithParam<double> {
     return probed;
   }
   void zoom(double v) {
-    if (!m().lane1_tmp) app.tap(QStringLiteral("switch_mc/srcScale_btn"));
-    ASSERT_TRUE(m().lane1_tmp);
-    m().releaseSlider(QStringLiteral("scale"), v);
-    ASSERT_DOUBLE_EQ(m().parent_sp->scaleX(), v);
+    if (!m().pictureScalePanel) app.tap(QStringLiteral("switch_mc/srcScale_btn"));
+    ASSERT_TRUE(m().pictureScalePanel);
+    m().onPictureScaleSlider(QStringLiteral("scale"), v);
+    ASSERT_DOUBLE_EQ(m().pictureContainer->scaleX(), v);
   }
   void ok() { app.tap(QStringLiteral("ok_btn")); }
   // The resize bake that the resize panel's "OK" runs, to w x h.
   void resizeTo(int w, int h) {
-    const int w0 = m().base_bitmap->raster()->width(), h0 = m().base_bitmap->raster()->height();
-    m().parent_sp->setScaleX(double(w) / w0);
-    m().parent_sp->setScaleY(double(h) / h0);
-    m().preBitmapData1(w0, h0);
-    ASSERT_EQ(m().base_bitmap->raster()->width(), w);
-    ASSERT_EQ(m().base_bitmap->raster()->height(), h);
+    const int w0 = m().photoLayer->raster()->width(), h0 = m().photoLayer->raster()->height();
+    m().pictureContainer->setScaleX(double(w) / w0);
+    m().pictureContainer->setScaleY(double(h) / h0);
+    m().bakeResize(w0, h0);
+    ASSERT_EQ(m().photoLayer->raster()->width(), w);
+    ASSERT_EQ(m().photoLayer->raster()->height(), h);
   }
 
   AppHarness app;
@@ -95,7 +95,7 @@ TEST_P(LargePicture, ZoomedPictureShowsBeforeAndAfterOk) {
   }
   zoom(4);
   ok();
-  ASSERT_EQ(m().base_bitmap->raster()->width(), 2880);
+  ASSERT_EQ(m().photoLayer->raster()->width(), 2880);
   expectPhotoShows(frame(), "after OK at 4x");
 }
 
@@ -104,9 +104,9 @@ TEST_P(LargePicture, ResizedPictureShows) {
   for (const QSize& size : sizes) {
     resizeTo(size.width(), size.height());
     // Shown as placed, then zoomed so its middle fills the screen.
-    m().parent_sp->setScaleX(1);
-    m().parent_sp->setScaleY(1);
-    m().parent_sp->setPosition(360 - size.width() / 2.0, 600 - size.height() / 2.0);
+    m().pictureContainer->setScaleX(1);
+    m().pictureContainer->setScaleY(1);
+    m().pictureContainer->setPosition(360 - size.width() / 2.0, 600 - size.height() / 2.0);
     expectPhotoShows(frame(), size.width() == 3000 ? "resized to 3000 x 4000" : "resized wide");
   }
 }
@@ -122,11 +122,11 @@ TEST_P(LargePicture, QuarterTurnedZoomedPictureShowsAndFollowsAPan) {
   app.stage.invalidateAll();
   app.stage.render(target, toDevice);
   for (int step = 0; step < 3; ++step) {
-    m().parent_sp->setPosition(m().parent_sp->x() + 170, m().parent_sp->y() - 230);
+    m().pictureContainer->setPosition(m().pictureContainer->x() + 170, m().pictureContainer->y() - 230);
     app.stage.render(target, toDevice);
     expectPhotoShows(target, "panned");
   }
-  m().a_txt->setText(QStringLiteral("status"));
+  m().statusLine->setText(QStringLiteral("status"));
   app.stage.render(target, toDevice);
   expectPhotoShows(target, "after a small repaint");
 }

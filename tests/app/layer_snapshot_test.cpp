@@ -1,4 +1,4 @@
-#include "app/LayerSnapshot.h"
+#include "app/editor/LayerSnapshot.h"
 
 #include <QPainter>
 #include <QRandomGenerator>

@@ -10,11 +10,11 @@
 #include <functional>
 #include <set>
 
-#include "app/Main.h"
+#include "app/editor/Editor.h"
 #include "app/harness/AppHarness.h"
-#include "app/tools/Letter.h"
-#include "app/tools/Setting.h"
-#include "app/tools/Text3D.h"
+#include "app/text/TextTool.h"
+#include "app/text/CurrentTextStyle.h"
+#include "app/transform/TiltTool.h"
 #include "layout_audit.h"
 #include "movable_fixtures.h"
 #include "platform/StageRatingDialog.h"
@@ -50,15 +50,15 @@ const int kPanelTools[] = {8, 17, 20, 22, 24, 25, 26, 27, 28, 30, 32, 33, 34, 35
 
 struct Screens {
   AppHarness app;
-  Main& m;
+  Editor& m;
   QStringList faults;
   int checked = 0;
 
-  Screens() : m(*app.main) {}
+  Screens() : m(*app.editor) {}
 
   bool userObject(const stage::Node& n) const {
-    if (&n == m.parent_sp || &n == m.base_grandparents_sp.get()) return true;
-    for (const auto& o : m.movable_arr)
+    if (&n == m.pictureContainer || &n == m.checkerboard.get()) return true;
+    for (const auto& o : m.movables)
       if (o == &n) return true;
     return false;
   }
@@ -102,13 +102,13 @@ struct Screens {
 
   // A text made on the input sheet and confirmed with "OK", selected with its frame.
   void makeText(const QString& words) {
-    if (!m.tool16) m.toolSelect(16);
-    const QString mark = m.closePanel;
+    if (!m.textTool) m.putToolOnLane(16);
+    const QString mark = m.openPanel;
     if (mark != QLatin1String("16")) fixtures::tapTool(app, 16);
-    m.tool16->createText(QString());
-    m.tool16->tmp_textField->setText(QStringLiteral("  ") + words);
+    m.textTool->openInputSheet(QString());
+    m.textTool->inputField->setText(QStringLiteral("  ") + words);
     app.tap(QStringLiteral("tmp_sp/btn"));
-    m.tool16->remove1();
+    m.textTool->closePanel();
   }
 
   // The nodes a press can land on in what lies over the editing chrome now.
@@ -155,7 +155,7 @@ struct Screens {
   void tool(int n, const QString& tag, const std::function<void()>& reselect) {
     // The lane holds 18: a tool put on it for this look is taken off again afterwards.
     const bool added = !m.toolAt(n);
-    if (added) m.toolSelect(n);
+    if (added) m.putToolOnLane(n);
     const auto open = [&] {
       reselect();
       fixtures::tapTool(app, n);
@@ -174,8 +174,8 @@ struct Screens {
       if (!press(c)) continue;
       check(base + QStringLiteral("_") + QString::number(++k) + QStringLiteral("_") + name);
       // A palette or a picker opened by the choice: closed again by the back key.
-      if (m.settingClass && m.settingClass->cp_bl) app.backKey();
-      if (m.closePanel.isEmpty() || !topPanel()) {
+      if (m.textStyle && m.textStyle->paletteOpen) app.backKey();
+      if (m.openPanel.isEmpty() || !topPanel()) {
         close();
         open();
       }
@@ -185,7 +185,7 @@ struct Screens {
   }
 
   void takeOff(int n) {
-    for (const LaneSlot& slot : m.toolOnLane) {
+    for (const LaneSlot& slot : m.laneSlots) {
       if (slot.tool == n) {
         app.longPress(slot.x + 40, slot.y + 50);
         return;
@@ -195,7 +195,7 @@ struct Screens {
 
   // Closes what is open with the back key, never going on to the start screen.
   void close() {
-    for (int i = 0; i < 4 && (!m.closePanel.isEmpty() || (m.settingClass && m.settingClass->cp_bl)); ++i) app.backKey();
+    for (int i = 0; i < 4 && (!m.openPanel.isEmpty() || (m.textStyle && m.textStyle->paletteOpen)); ++i) app.backKey();
   }
 };
 
@@ -217,7 +217,7 @@ TEST(LayoutScreens, EveryScreenShowsItsCaptionsWholeAndItsControlsClear) {
   s.check(QStringLiteral("editing"));
   // The drawer, open.
   s.app.tap(QStringLiteral("drawer_btn"));
-  s.m.drawer_btn1();  // the end of the opening run
+  s.m.showDrawer();  // the end of the opening run
   s.check(QStringLiteral("drawer"));
   s.app.backKey();
 
@@ -242,22 +242,22 @@ TEST(LayoutScreens, EveryScreenShowsItsCaptionsWholeAndItsControlsClear) {
         continue;
       if (!s.press(c)) continue;
       s.check(QStringLiteral("text_tab%1_%2").arg(int(x)).arg(c->name()));
-      if (s.m.settingClass && s.m.settingClass->cp_bl) s.app.backKey();
+      if (s.m.textStyle && s.m.textStyle->paletteOpen) s.app.backKey();
       s.app.tap(x, 940);
     }
   }
   s.app.tap(480, 940);
-  s.m.tool16->onSwipe(-1);
+  s.m.textTool->onSwipe(-1);
   s.check(QStringLiteral("text_fonts_right"));
-  s.m.tool16->onSwipe(1);
-  s.m.tool16->onSwipe(1);
+  s.m.textTool->onSwipe(1);
+  s.m.textTool->onSwipe(1);
   s.check(QStringLiteral("text_fonts_left"));
-  s.m.tool16->createText(QString());
+  s.m.textTool->openInputSheet(QString());
   s.check(QStringLiteral("input_sheet"));
   QString many;
   for (int i = 1; i <= 30; ++i) many += QStringLiteral("line %1\n").arg(i);
-  s.m.tool16->tmp_textField->setText(many);
-  s.m.tool16->tmp_textField->setSelection(many.size(), many.size());
+  s.m.textTool->inputField->setText(many);
+  s.m.textTool->inputField->setSelection(many.size(), many.size());
   s.check(QStringLiteral("input_sheet_30_lines"));
   s.app.tap(QStringLiteral("tmp_sp/display_myText"));
   s.check(QStringLiteral("word_book"));
@@ -266,29 +266,29 @@ TEST(LayoutScreens, EveryScreenShowsItsCaptionsWholeAndItsControlsClear) {
   // Every other tool: without a selection, then on a selected text.
   for (int n : kPanelTools) {
     s.tool(n, QStringLiteral("none"), [&] {
-      if (s.m.currentSP) s.m.removeMC();
+      if (s.m.selectedObject) s.m.deleteSelected();
     });
   }
   for (int n : kPanelTools) {
     s.tool(n, QStringLiteral("text"), [&] {
-      if (!s.m.currentSP || !s.m.focus1_sp || s.m.focus1_sp->parent() != s.m.currentSP) s.makeText(QStringLiteral("Hello"));
+      if (!s.m.selectedObject || !s.m.selectionFrame || s.m.selectionFrame->parent() != s.m.selectedObject) s.makeText(QStringLiteral("Hello"));
     });
   }
 
   // The gradient fill with points all along its bar: their swatches hang below it.
   s.makeText(QStringLiteral("Hello"));
-  if (!s.m.toolAt(33)) s.m.toolSelect(33);
+  if (!s.m.toolAt(33)) s.m.putToolOnLane(33);
   fixtures::tapTool(s.app, 33);
   for (double x : {30.0, 150.0, 290.0, 420.0, 525.0}) {
     s.app.tap(x, 1015);
-    if (s.m.settingClass->cp_bl) s.app.backKey();  // the new point's palette
+    if (s.m.textStyle->paletteOpen) s.app.backKey();  // the new point's palette
   }
   s.check(QStringLiteral("tool33_points"));
   s.close();
 
   // The 3D tool's vanishing-point picker.
   s.makeText(QStringLiteral("Hello"));
-  if (!s.m.toolAt(30)) s.m.toolSelect(30);
+  if (!s.m.toolAt(30)) s.m.putToolOnLane(30);
   fixtures::tapTool(s.app, 30);
   s.app.press(390, 990);
   s.app.release(390, 990);
@@ -296,7 +296,7 @@ TEST(LayoutScreens, EveryScreenShowsItsCaptionsWholeAndItsControlsClear) {
   s.close();
 
   // The resize panel with its field cleared.
-  if (!s.m.toolAt(38)) s.m.toolSelect(38);
+  if (!s.m.toolAt(38)) s.m.putToolOnLane(38);
   fixtures::tapTool(s.app, 38);
   {
     auto* f = dynamic_cast<stage::TextField*>(findNamed(&s.m, QStringLiteral("x_txt")));
@@ -314,7 +314,7 @@ TEST(LayoutScreens, EveryScreenShowsItsCaptionsWholeAndItsControlsClear) {
   // The 3D tool's view-angle scale: "0°", "90°" and "180°" over the slider's left end, middle
   // and right end.
   s.makeText(QStringLiteral("Hello"));
-  if (!s.m.toolAt(30)) s.m.toolSelect(30);
+  if (!s.m.toolAt(30)) s.m.putToolOnLane(30);
   fixtures::tapTool(s.app, 30);
   if (stage::Node* panel = s.topPanel()) {
     if (stage::Node* choice = findNamed(panel, QStringLiteral("fieldOfView"))) s.press(choice);
@@ -341,7 +341,7 @@ namespace {
 TEST(LayoutScreens, EveryStatusMessageShowsWholeWithItsGaps) {
   AppHarness app;
   app.pickPicture(AppHarness::picture(720, 960));
-  Main& m = *app.main;
+  Editor& m = *app.editor;
   const QString messages[] = {
       QStringLiteral(" W：720 px\t\t  H：8189.9 px"),
       QStringLiteral("W : 3999.99\tH : 3999.99 of image data has been made"),
@@ -397,7 +397,7 @@ TEST(LayoutScreens, EveryStatusMessageShowsWholeWithItsGaps) {
     m.status(text, 0xFF0000);
     const QImage shot = app.render();
     shot.copy(0, 0, 720, 60).save(layoutaudit::shotPath(QStringLiteral("status_%1").arg(++n, 2, 10, QLatin1Char('0'))));
-    const QRectF ink = layoutaudit::inkOf(*m.a_txt);
+    const QRectF ink = layoutaudit::inkOf(*m.statusLine);
     EXPECT_TRUE(line.adjusted(1, 1, -1, -1).contains(ink))
         << text.toStdString() << ": ink (" << ink.left() << ", " << ink.top() << " .. " << ink.right() << ", "
         << ink.bottom() << ")";
@@ -413,8 +413,8 @@ TEST(LayoutScreens, EveryStatusMessageShowsWholeWithItsGaps) {
         }
       EXPECT_EQ(reds, 0) << text.toStdString() << " touches the line's ends at scale " << scale;
     }
-    const stage::TextLayout& l = m.a_txt->textLayout();
-    const double em = m.a_txt->defaultTextFormat().fontSize;
+    const stage::TextLayout& l = m.statusLine->textLayout();
+    const double em = m.statusLine->defaultTextFormat().fontSize;
     for (qsizetype at = text.indexOf(u'\t'); at >= 0; at = text.indexOf(u'\t', at + 1)) {
       qsizetype after = at;
       while (after < text.size() && text[after] == u'\t') ++after;
@@ -430,18 +430,18 @@ TEST(LayoutScreens, EveryStatusMessageShowsWholeWithItsGaps) {
 TEST(LayoutScreens, DrawerIconsStayInTheLivePartOfTheirRows) {
   AppHarness app;
   app.pickPicture(AppHarness::picture(720, 960));
-  Main& m = *app.main;
+  Editor& m = *app.editor;
   for (int n : {1, 2, 3, 4, 5, 8, 14, 16, 25, 26, 30}) {  // the first lane: back in the drawer
-    for (const LaneSlot& slot : m.toolOnLane)
+    for (const LaneSlot& slot : m.laneSlots)
       if (slot.tool == n) app.longPress(slot.x + 40, slot.y + 50);
   }
   app.tap(QStringLiteral("drawer_btn"));
-  m.drawer_btn1();
+  m.showDrawer();
   const QImage shot = app.render();
   shot.save(layoutaudit::shotPath(QStringLiteral("drawer_all_tools")));
   for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 14, 16, 17, 18, 19, 20, 22, 24, 25, 26, 27, 28, 30, 32, 33, 34, 35, 36, 38,
                 39, 50, 51}) {
-    if (m.toolNum()[n][0] != 0) continue;
+    if (m.toolTable()[n][0] != 0) continue;
     const int x = 80 * ((n - 1) % 7 + 1), y = 200 + 100 * ((n - 1) / 7);
     // The sheet's colour changes only from top to bottom: the gutter left of the grid (clear
     // of the sheet's rounded corners) shows it.
@@ -468,21 +468,21 @@ TEST(LayoutScreens, ADraggedTextIsFramedRoundItsField) {
   Screens s;
   s.picture();
   s.makeText(QStringLiteral("Hello there"));
-  stage::Node* text = s.m.currentSP;
+  stage::Node* text = s.m.selectedObject;
   ASSERT_NE(text, nullptr);
   // The box on, so that it shows.
   fixtures::tapTool(s.app, 16);
   s.app.tap(QStringLiteral("panel_le/tab1_sp/toggle_btn"));
-  s.m.tool16->remove1();
-  const QRectF made = s.m.focus1_sp->localBounds();
+  s.m.textTool->closePanel();
+  const QRectF made = s.m.selectionFrame->localBounds();
   const QPointF at = text->localToGlobal(made.center());
   const QPointF before = text->localToGlobal(QPointF(0, 0));
   s.app.press(at.x(), at.y());
   s.app.move(at.x() + 40, at.y() + 60);
   s.app.release(at.x() + 40, at.y() + 60);
-  ASSERT_EQ(s.m.focus1_sp->parent(), text);
+  ASSERT_EQ(s.m.selectionFrame->parent(), text);
   const stage::Node* field = text->at(0);
-  const QRectF framed = s.m.focus1_sp->localBounds();
+  const QRectF framed = s.m.selectionFrame->localBounds();
   // The 3-px outline grows the bounds by half its width on every side.
   EXPECT_NEAR(framed.left(), field->x() - 1.5, 0.01);
   EXPECT_NEAR(framed.top(), field->y() - 1.5, 0.01);

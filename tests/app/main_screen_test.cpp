@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/LoaderClass.h"
+#include "app/picture/PictureIntake.h"
 #include "app/harness/AppHarness.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
@@ -29,24 +29,24 @@ TEST_P(PictureSizes, LayersPlacementAndReadout) {
   const SizeCase c = GetParam();
   AppHarness app;
   app.pickPicture(AppHarness::picture(c.w, c.h));
-  Main& m = *app.main;
-  ASSERT_NE(m.parent_sp, nullptr);
-  EXPECT_EQ(m.start_sp, nullptr);
-  EXPECT_EQ(m.bitmap->raster()->width(), c.layerW);
-  EXPECT_EQ(m.bitmap->raster()->height(), c.layerH);
-  EXPECT_EQ(m.base_bitmap->raster()->width(), c.layerW);
-  EXPECT_EQ(m.base_bitmap->raster()->height(), c.layerH);
-  EXPECT_DOUBLE_EQ(m.parent_sp->x(), c.x);
-  EXPECT_DOUBLE_EQ(m.parent_sp->y(), c.y);
-  EXPECT_DOUBLE_EQ(m.bigNumber, c.bigNumber);
-  EXPECT_EQ(m.a_txt->text(), QString::fromUtf8(c.status));
+  Editor& m = *app.editor;
+  ASSERT_NE(m.pictureContainer, nullptr);
+  EXPECT_EQ(m.startSheet, nullptr);
+  EXPECT_EQ(m.drawingLayer->raster()->width(), c.layerW);
+  EXPECT_EQ(m.drawingLayer->raster()->height(), c.layerH);
+  EXPECT_EQ(m.photoLayer->raster()->width(), c.layerW);
+  EXPECT_EQ(m.photoLayer->raster()->height(), c.layerH);
+  EXPECT_DOUBLE_EQ(m.pictureContainer->x(), c.x);
+  EXPECT_DOUBLE_EQ(m.pictureContainer->y(), c.y);
+  EXPECT_DOUBLE_EQ(m.pictureDragReach, c.bigNumber);
+  EXPECT_EQ(m.statusLine->text(), QString::fromUtf8(c.status));
   // the drawing layer starts white at alpha 0, the photo holds the picture
-  EXPECT_EQ(m.bitmap->raster()->pixel(10, 10), 0x00000000u & 0u);
-  EXPECT_EQ(m.base_bitmap->raster()->pixel(0, 0) >> 24, 0xFFu);
-  ASSERT_EQ(m.bd_arr.size(), 1u);
-  ASSERT_EQ(m.base_bd_arr.size(), 1u);
-  EXPECT_EQ(m.bd_cnt, 0);
-  EXPECT_EQ(m.save_bd_cnt, 0);
+  EXPECT_EQ(m.drawingLayer->raster()->pixel(10, 10), 0x00000000u & 0u);
+  EXPECT_EQ(m.photoLayer->raster()->pixel(0, 0) >> 24, 0xFFu);
+  ASSERT_EQ(m.drawingHistory.size(), 1u);
+  ASSERT_EQ(m.photoHistory.size(), 1u);
+  EXPECT_EQ(m.historyPosition, 0);
+  EXPECT_EQ(m.photoGeneration, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,24 +62,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EditingScreen, ChildrenOrderAndChrome) {
   AppHarness app;
   app.pickPicture(AppHarness::picture(300, 400));
-  Main& m = *app.main;
-  EXPECT_EQ(m.at(0), m.base_grandparents_sp.get());
-  EXPECT_EQ(m.at(1), m.parent_sp);
-  EXPECT_EQ(m.at(2), m.a_txt.get());
-  EXPECT_EQ(m.parent_sp->at(0), m.base_bitmap);
-  EXPECT_EQ(m.parent_sp->at(1), m.bitmap);
+  Editor& m = *app.editor;
+  EXPECT_EQ(m.at(0), m.checkerboard.get());
+  EXPECT_EQ(m.at(1), m.pictureContainer);
+  EXPECT_EQ(m.at(2), m.statusLine.get());
+  EXPECT_EQ(m.pictureContainer->at(0), m.photoLayer);
+  EXPECT_EQ(m.pictureContainer->at(1), m.drawingLayer);
   const int n = m.numChildren();
-  EXPECT_EQ(m.at(n - 1), m.toggle_btn.get());
-  EXPECT_EQ(m.at(n - 2), m.drawer_btn.get());
-  EXPECT_EQ(m.at(n - 3), m.yellow_plate.get());
+  EXPECT_EQ(m.at(n - 1), m.modePanelToggle.get());
+  EXPECT_EQ(m.at(n - 2), m.drawerButton.get());
+  EXPECT_EQ(m.at(n - 3), m.bottomPlate.get());
   EXPECT_EQ(m.at(n - 4), m.lane.get());
-  EXPECT_FALSE(m._preventExit);
-  EXPECT_EQ(m.ratePrompt, nullptr);
+  EXPECT_FALSE(m.exitPrevented_);
+  EXPECT_EQ(m.ratingReminder, nullptr);
 
   // The checkerboard: 24-px squares, light on even/even.
   const QImage shot = app.render();
   shot.save(QStringLiteral("editing_screen.png"));
-  EXPECT_EQ(m.base_grandparents_sp->getBounds(nullptr).height(), 24 * 53);
+  EXPECT_EQ(m.checkerboard->getBounds(nullptr).height(), 24 * 53);
 }
 
 // Pictures whose layers would break the bitmap limits are refused like a decoder error;
@@ -99,7 +99,7 @@ TEST(EditingScreen, RefusedAndBrokenPicturesLeaveTheStartScreen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AppHarness app;
-    stage::Node* before = app.main->start_sp;
+    stage::Node* before = app.editor->startSheet;
     if (c.decoderFails) {
       app.platform.decoder->fail = true;
       app.platform.cameraRoll->browseResult = platform::fake::FakePlatform::pickedBytes("this is no picture");
@@ -109,15 +109,15 @@ TEST(EditingScreen, RefusedAndBrokenPicturesLeaveTheStartScreen) {
       p.fill(Qt::red);
       app.pickPicture(p);
     }
-    EXPECT_EQ(app.main->start_sp, before);
-    EXPECT_EQ(app.main->parent_sp, nullptr);
-    EXPECT_TRUE(app.main->bd_arr.empty());
-    EXPECT_FALSE(app.main->loaderClass->delivered());
+    EXPECT_EQ(app.editor->startSheet, before);
+    EXPECT_EQ(app.editor->pictureContainer, nullptr);
+    EXPECT_TRUE(app.editor->drawingHistory.empty());
+    EXPECT_FALSE(app.editor->pictureIntake->delivered());
     // the same intake still takes a good picture afterwards
     app.platform.decoder->fail = false;
     app.pickPicture(AppHarness::picture(72, 96));
-    ASSERT_NE(app.main->parent_sp, nullptr);
-    EXPECT_EQ(app.main->bitmap->raster()->height(), 960);
+    ASSERT_NE(app.editor->pictureContainer, nullptr);
+    EXPECT_EQ(app.editor->drawingLayer->raster()->height(), 960);
   }
 }
 

@@ -2,7 +2,7 @@
 // it, and the colour that later messages keep.
 #include <gtest/gtest.h>
 
-#include "app/Main.h"
+#include "app/editor/Editor.h"
 #include "app/harness/AppHarness.h"
 #include "stage/text/TextField.h"
 
@@ -36,18 +36,18 @@ TEST(StatusLine, ReadoutIsCentredInsideTheGreyLine) {
   EXPECT_GT(first, 40);
   EXPECT_LT(last, 680) << "the height's readout ends inside the line";
   EXPECT_NEAR(first, 719 - last, 30) << "centred";
-  const QColor text = QColor::fromRgb(app.main->statusColor());
+  const QColor text = QColor::fromRgb(app.editor->statusColor());
   EXPECT_EQ(text, QColor(0x55, 0x55, 0x55));
 }
 
 TEST(StatusLine, MessagesKeepTheirColourUntilTheNextColouredOne) {
   AppHarness app;
-  Main& m = *app.main;
+  Editor& m = *app.editor;
   m.status(QStringLiteral("during 3D rotation\t\tOther text can not be selected "), 0xFF0000);
-  EXPECT_EQ(m.a_txt->text(), QStringLiteral("during 3D rotation\t\tOther text can not be selected "));
+  EXPECT_EQ(m.statusLine->text(), QStringLiteral("during 3D rotation\t\tOther text can not be selected "));
   m.status(QStringLiteral("Please come out ballon tool"));
   EXPECT_EQ(m.statusColor(), 0xFF0000u);
-  m.a_txt.attach(*app.main);  // on top of the start screen, to look at it
+  m.statusLine.attach(*app.editor);  // on top of the start screen, to look at it
   const QImage shot = app.render();
   bool redInk = false;
   for (int x = 0; x < 720 && !redInk; ++x) {
@@ -55,7 +55,7 @@ TEST(StatusLine, MessagesKeepTheirColourUntilTheNextColouredOne) {
   }
   EXPECT_TRUE(redInk);
   m.status(QString(), 0x555555);
-  EXPECT_EQ(m.a_txt->text(), QString());
+  EXPECT_EQ(m.statusLine->text(), QString());
   EXPECT_EQ(m.statusColor(), 0x555555u);
 }
 
@@ -68,22 +68,22 @@ namespace {
 TEST(StatusLine, ALongMessageIsWrittenSmallerToShowWhole) {
   AppHarness app;
   app.pickPicture(AppHarness::picture(720, 960));
-  Main& m = *app.main;
-  const double own = m.a_txt->defaultTextFormat().fontSize;
+  Editor& m = *app.editor;
+  const double own = m.statusLine->defaultTextFormat().fontSize;
   const QString longOne = QStringLiteral("use this gradiation、not change the shape of the balloon");
   m.status(longOne, 0x222222);
-  EXPECT_EQ(m.a_txt->text(), longOne);
+  EXPECT_EQ(m.statusLine->text(), longOne);
   EXPECT_EQ(m.statusColor(), 0x222222u);
-  EXPECT_LT(m.a_txt->defaultTextFormat().fontSize, own);
-  EXPECT_LE(m.a_txt->textWidth() + 2 * stage::TextField::kGutter, m.a_txt->width());
+  EXPECT_LT(m.statusLine->defaultTextFormat().fontSize, own);
+  EXPECT_LE(m.statusLine->textWidth() + 2 * stage::TextField::kGutter, m.statusLine->width());
   const auto [first, last] = inkedColumns(app.render());
   EXPECT_GT(first, 2);
   EXPECT_LT(last, 717);
 
   m.status(QStringLiteral("Please choose text \n you choose image"));
-  EXPECT_LE(m.a_txt->textHeight(), m.a_txt->height());
+  EXPECT_LE(m.statusLine->textHeight(), m.statusLine->height());
   m.status(QStringLiteral("short"));
-  EXPECT_DOUBLE_EQ(m.a_txt->defaultTextFormat().fontSize, own);
+  EXPECT_DOUBLE_EQ(m.statusLine->defaultTextFormat().fontSize, own);
   EXPECT_EQ(m.statusColor(), 0x222222u) << "the colour stays";
 }
 

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "app/FinishedPicture.h"
+#include "app/picture/FinishedPicture.h"
 #include "inputsheet_fixtures.h"
 #include "stage/display/Container.h"
 #include "stage/raster/Raster.h"
@@ -19,13 +19,13 @@ bool dark(QRgb p) { return qRed(p) < 70 && qGreen(p) < 70 && qBlue(p) < 70 && qA
 TEST(MainRoad, TextWrittenDraggedPastedAndSavedWhereItWasShown) {
   AppHarness app;
   app.pickPicture(AppHarness::picture(720, 950));
-  Main& m = *app.main;
-  ASSERT_NE(m.parent_sp, nullptr);
-  ASSERT_TRUE(m.tool16) << "the text tool is on the first lane";
+  Editor& m = *app.editor;
+  ASSERT_NE(m.pictureContainer, nullptr);
+  ASSERT_TRUE(m.textTool) << "the text tool is on the first lane";
   openPanel(app);
   makeText(app, QString::fromUtf8("Hello 世界"));
-  ASSERT_EQ(m.movable_arr.size(), 1u);
-  stage::Node* text = m.currentSP;
+  ASSERT_EQ(m.movables.size(), 1u);
+  stage::Node* text = m.selectedObject;
   ASSERT_EQ(letters(text)->text(), QString::fromUtf8("  Hello 世界"));
   EXPECT_DOUBLE_EQ(text->y(), 475);
 
@@ -54,8 +54,8 @@ TEST(MainRoad, TextWrittenDraggedPastedAndSavedWhereItWasShown) {
   ASSERT_GT(letterPixels.size(), 200) << "the text shows on the screen";
 
   app.tap(QStringLiteral("panel_le/tab1_sp/paste_myText"));
-  EXPECT_TRUE(m.movable_arr.empty());
-  EXPECT_EQ(m.tool16->panel_sp, nullptr);
+  EXPECT_TRUE(m.movables.empty());
+  EXPECT_EQ(m.textTool->panelSheet, nullptr);
 
   // the picture as saving hands it to the camera roll
   const std::shared_ptr<stage::Raster> finished = FinishedPicture::compose(m);
@@ -63,8 +63,8 @@ TEST(MainRoad, TextWrittenDraggedPastedAndSavedWhereItWasShown) {
   const QImage saved = finished->image().convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(saved.size(), QSize(720, 950));
   // picture and screen coincide: the container stands at (0, 0) unturned
-  ASSERT_DOUBLE_EQ(m.parent_sp->x(), 0);
-  ASSERT_DOUBLE_EQ(m.parent_sp->y(), 0);
+  ASSERT_DOUBLE_EQ(m.pictureContainer->x(), 0);
+  ASSERT_DOUBLE_EQ(m.pictureContainer->y(), 0);
   int same = 0;
   for (const QPoint& p : letterPixels) same += dark(saved.pixel(p)) ? 1 : 0;
   EXPECT_GT(same, letterPixels.size() * 9 / 10);

@@ -21,26 +21,26 @@ std::string describe(const std::optional<monkey::Failure>& f) {
 
 TEST(MonkeyRules, NoticeABrokenRoot) {
   AppHarness app;
-  Main& m = *app.main;
+  Editor& m = *app.editor;
   EXPECT_TRUE(monkey::checkInvariants(m).isEmpty());
   app.pickPicture(monkey::oddPicture(720, 1280));
-  ASSERT_NE(m.parent_sp, nullptr);
+  ASSERT_NE(m.pictureContainer, nullptr);
   EXPECT_TRUE(monkey::checkInvariants(m).isEmpty()) << monkey::checkInvariants(m).join("; ").toStdString();
 
-  m.bd_cnt = 1;
+  m.historyPosition = 1;
   EXPECT_TRUE(monkey::checkInvariants(m).join(' ').contains("bd_cnt"));
-  m.bd_cnt = 0;
-  m.bd_arr[0].generation = 4;
+  m.historyPosition = 0;
+  m.drawingHistory[0].generation = 4;
   EXPECT_TRUE(monkey::checkInvariants(m).join(' ').contains("no photo entry"));
-  m.bd_arr[0].generation = 0;
+  m.drawingHistory[0].generation = 0;
 
-  m.movable_arr.push_back(m.a_txt.get());
+  m.movables.push_back(m.statusLine.get());
   EXPECT_TRUE(monkey::checkInvariants(m).join(' ').contains("movable_arr"));
-  m.movable_arr.clear();
+  m.movables.clear();
 
-  m.totalTool_cnt += 1;
+  m.toolsOnLane += 1;
   EXPECT_TRUE(monkey::checkInvariants(m).join(' ').contains("lane count"));
-  m.totalTool_cnt -= 1;
+  m.toolsOnLane -= 1;
   EXPECT_TRUE(monkey::checkInvariants(m).isEmpty());
 
   monkey::Caps tight;
@@ -54,7 +54,7 @@ TEST(MonkeyRules, ARunReplaysExactly) {
   a.run(300);
   b.run(300);
   EXPECT_EQ(a.tally().toStdString(), b.tally().toStdString());
-  EXPECT_EQ(a.app().main->bd_arr.size(), b.app().main->bd_arr.size());
+  EXPECT_EQ(a.app().editor->drawingHistory.size(), b.app().editor->drawingHistory.size());
   EXPECT_EQ(a.app().render(), b.app().render());
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/Main.h"
+#include "app/editor/Editor.h"
 #include "app/harness/AppHarness.h"
 #include <cmath>
 #include <tuple>
@@ -60,7 +60,7 @@ inline std::unique_ptr<stage::Container> balloon(const QString& kind) {
 
 // Taps the button of tool `n` on the lane; false when the tool is not on it.
 inline bool tapTool(AppHarness& app, int n) {
-  for (const LaneSlot& slot : app.main->toolOnLane) {
+  for (const LaneSlot& slot : app.editor->laneSlots) {
     if (slot.tool == n) {
       app.tap(slot.x + 40, slot.y + 50);
       return true;
@@ -73,9 +73,9 @@ inline bool tapTool(AppHarness& app, int n) {
 inline QPointF onScreen(const stage::Node* obj, QPointF local) { return obj->localToGlobal(local); }
 
 // The drawing layer's pixel under a screen point.
-inline std::uint32_t drawingPixelAt(const Main& m, QPointF screen) {
-  const QPointF p = m.bitmap->globalToLocal(screen);
-  return m.bitmap->raster()->pixel(int(std::floor(p.x())), int(std::floor(p.y())));
+inline std::uint32_t drawingPixelAt(const Editor& m, QPointF screen) {
+  const QPointF p = m.drawingLayer->globalToLocal(screen);
+  return m.drawingLayer->raster()->pixel(int(std::floor(p.x())), int(std::floor(p.y())));
 }
 
 }  // namespace fixtures

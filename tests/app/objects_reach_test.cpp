@@ -34,7 +34,7 @@ void drag(AppHarness& app, QPointF from, QPointF to) {
 }
 
 // A plain 100 x 50 movable object (of the radiating-lines kind) at `at`, made and selected.
-stage::Node* movableBox(Main& m, QPointF at = {}) {
+stage::Node* movableBox(Editor& m, QPointF at = {}) {
   auto box = std::make_unique<stage::Container>(QStringLiteral("50"));
   box->graphics().beginFill(0x3366CC);
   box->graphics().drawRect(0, 0, 100, 50);
@@ -53,24 +53,24 @@ TEST(ObjectsInReach, AfterABalloonIsDeletedTheOtherIsPickedMovedDeletedAndMadeAg
   b.tapControl(QStringLiteral("remove_btn"));
 
   b.app.tap(QStringLiteral("lane/14"));  // deletes the rectangular one, selected last
-  ASSERT_EQ(b.m.currentSP, nullptr);
-  ASSERT_EQ(b.m.movable_arr.size(), 1u);
+  ASSERT_EQ(b.m.selectedObject, nullptr);
+  ASSERT_EQ(b.m.movables.size(), 1u);
 
   // The round balloon below it reacts to a press as ever.
   const QPointF on = round->localToGlobal(QPointF(100, 170));
   const double x0 = round->x();
   drag(b.app, on, on + QPointF(-120, -40));
-  EXPECT_EQ(b.m.currentSP, round);
-  EXPECT_EQ(b.m.focus1_sp->parent(), round);
+  EXPECT_EQ(b.m.selectedObject, round);
+  EXPECT_EQ(b.m.selectionFrame->parent(), round);
   EXPECT_DOUBLE_EQ(round->x(), x0 - 120);
 
   b.app.tap(QStringLiteral("lane/14"));
-  EXPECT_TRUE(b.m.movable_arr.empty());
+  EXPECT_TRUE(b.m.movables.empty());
   // With no round balloon left, its tool makes a new one.
   stage::Node* again = b.add(34);
   ASSERT_NE(again, nullptr);
   EXPECT_TRUE(again->name().startsWith(QStringLiteral("34,")));
-  EXPECT_EQ(b.m.movable_arr.size(), 1u);
+  EXPECT_EQ(b.m.movables.size(), 1u);
 }
 
 TEST(ObjectsInReach, AfterATextIsDeletedTheOtherIsPickedAndBurntIn) {
@@ -78,16 +78,16 @@ TEST(ObjectsInReach, AfterATextIsDeletedTheOtherIsPickedAndBurntIn) {
   stage::Node* first = t.makeText(QStringLiteral("first"));
   t.makeText(QStringLiteral("second"));
   t.app.tap(QStringLiteral("lane/14"));
-  ASSERT_EQ(t.m.currentSP, nullptr);
+  ASSERT_EQ(t.m.selectedObject, nullptr);
 
-  const int entries = t.m.bd_cnt;
+  const int entries = t.m.historyPosition;
   t.app.tap(t.app.centreOf(first->at(0)).x(), t.app.centreOf(first->at(0)).y());
-  EXPECT_EQ(t.m.currentSP, first);
-  EXPECT_EQ(t.m.select_movable(), first->name());
-  EXPECT_EQ(t.m.focus1_sp->parent(), first);
+  EXPECT_EQ(t.m.selectedObject, first);
+  EXPECT_EQ(t.m.selectedName(), first->name());
+  EXPECT_EQ(t.m.selectionFrame->parent(), first);
   t.app.tap(QStringLiteral("lane/3"));
-  EXPECT_TRUE(t.m.movable_arr.empty());
-  EXPECT_EQ(t.m.bd_cnt, entries + 1);
+  EXPECT_TRUE(t.m.movables.empty());
+  EXPECT_EQ(t.m.historyPosition, entries + 1);
 }
 
 TEST(ObjectsInReach, WithNothingSelectedAPressKeepsTheModeAndMarkRules) {
@@ -101,17 +101,17 @@ TEST(ObjectsInReach, WithNothingSelectedAPressKeepsTheModeAndMarkRules) {
     TextApp t(false);
     stage::Node* first = t.makeText(QStringLiteral("first"));
     t.makeText(QStringLiteral("second"));
-    t.m.removeMC();
-    t.m.mode_str = QLatin1String(c.mode);
-    t.m.closePanel = QLatin1String(c.mark);
+    t.m.deleteSelected();
+    t.m.objectMode = QLatin1String(c.mode);
+    t.m.openPanel = QLatin1String(c.mark);
     const QPointF at = t.app.centreOf(first->at(0));
     t.app.press(at.x(), at.y());
-    EXPECT_EQ(t.m.currentSP == first, c.picks) << c.mode << " " << c.mark;
+    EXPECT_EQ(t.m.selectedObject == first, c.picks) << c.mode << " " << c.mark;
     if (QLatin1String(c.mark) == QLatin1String("30")) {
       EXPECT_EQ(t.status(), QStringLiteral("during 3D rotation\t\tOther text can not be selected "));
     }
     t.app.release(at.x(), at.y());
-    t.m.closePanel.clear();
+    t.m.openPanel.clear();
   }
 }
 
@@ -121,7 +121,7 @@ TEST(ObjectsInReach, TheMoveButtonGivesTouchesBackToEveryObjectAModeButtonTookTh
     p.openDrawingPen();
     p.stroke(from, to);
     p.app.backKey();  // closes the drawing pen: the stroke becomes a drawing, selected
-    return p.m.currentSP;
+    return p.m.selectedObject;
   };
   stage::Node* first = drawingStroke({100, 300}, {300, 300});
   ASSERT_NE(first, nullptr);
@@ -137,21 +137,21 @@ TEST(ObjectsInReach, TheMoveButtonGivesTouchesBackToEveryObjectAModeButtonTookTh
   ASSERT_NE(second, first);
   p.app.tap(QStringLiteral("switch_mc/rotate1_btn"));  // switches the second one off too
   p.app.tap(QStringLiteral("switch_mc/move_btn"));
-  ASSERT_EQ(p.m.mode_str, QStringLiteral("move"));
+  ASSERT_EQ(p.m.objectMode, QStringLiteral("move"));
 
   const double y0 = first->y();
   drag(p.app, moved, moved + QPointF(0, 40));
-  EXPECT_EQ(p.m.currentSP, first);
+  EXPECT_EQ(p.m.selectedObject, first);
   EXPECT_DOUBLE_EQ(first->y(), y0 + 40);
   const QPointF onSecond = second->localToGlobal(QPointF(75, 10));
   p.app.tap(onSecond.x(), onSecond.y());
-  EXPECT_EQ(p.m.currentSP, second);
+  EXPECT_EQ(p.m.selectedObject, second);
 }
 
 TEST(ObjectsInReach, ModeButtonsSwitchTheGesturesOnAndOff) {
   AppHarness app;
   app.pickPicture(AppHarness::picture(720, 960));
-  Main& m = *app.main;
+  Editor& m = *app.editor;
   stage::Node* obj = movableBox(m, QPointF(300, 400));
 
   struct Case {
@@ -178,7 +178,7 @@ TEST(ObjectsInReach, ModeButtonsSwitchTheGesturesOnAndOff) {
 TEST(ObjectsInReach, APinchActsOnTheAxesLastChosenInScaleMode) {
   AppHarness app;
   app.pickPicture(AppHarness::picture(720, 960));
-  Main& m = *app.main;
+  Editor& m = *app.editor;
   stage::Node* obj = movableBox(m);
 
   app.tap(QStringLiteral("switch_mc/scale1_btn"));
@@ -189,7 +189,7 @@ TEST(ObjectsInReach, APinchActsOnTheAxesLastChosenInScaleMode) {
   // Each tap on the axis label moves on: "not" -> "width" -> "height" -> "not".
   for (const Case& c : {Case{"width", 2, 1}, Case{"height", 1, 2}, Case{"not", 2, 2}}) {
     app.tap(QStringLiteral("switch_mc/tateyoko_myText"));
-    ASSERT_EQ(m.switch_bl, QLatin1String(c.axis));
+    ASSERT_EQ(m.scaleAxis, QLatin1String(c.axis));
     for (const char* mode : {"scale1_btn", "move_btn"}) {
       app.tap(QStringLiteral("switch_mc/") + QLatin1String(mode));
       obj->setScaleX(1);
@@ -203,7 +203,7 @@ TEST(ObjectsInReach, APinchActsOnTheAxesLastChosenInScaleMode) {
   // Only one axis stretched: the height is not limited.
   app.tap(QStringLiteral("switch_mc/tateyoko_myText"));
   app.tap(QStringLiteral("switch_mc/tateyoko_myText"));
-  ASSERT_EQ(m.switch_bl, QStringLiteral("height"));
+  ASSERT_EQ(m.scaleAxis, QStringLiteral("height"));
   obj->setScaleX(1);
   obj->setScaleY(1);
   for (int i = 0; i < 5; ++i) gesture(app, stage::EventType::Pinch, 2);
@@ -215,7 +215,7 @@ TEST(ObjectsInReach, TheRotateGestureTurnsTheTiltLayerUnderTheTiltMark) {
   TiltApp t;
   stage::Node* text = t.makeText(QStringLiteral("Turn"));
   t.open();
-  ASSERT_EQ(t.m.closePanel, QStringLiteral("30"));
+  ASSERT_EQ(t.m.openPanel, QStringLiteral("30"));
   stage::Node* layer = t.layer(text);
   ASSERT_NE(layer, nullptr);
   gesture(t.app, stage::EventType::Rotate, 0, stage::GesturePhase::Begin);
@@ -227,7 +227,7 @@ TEST(ObjectsInReach, TheRotateGestureTurnsTheTiltLayerUnderTheTiltMark) {
 
   // Closed (the text deleted) the mark is gone: a new text turns itself.
   t.control(QStringLiteral("remove_btn"));
-  ASSERT_EQ(t.m.closePanel, QString());
+  ASSERT_EQ(t.m.openPanel, QString());
   stage::Node* plain = t.makeText(QStringLiteral("Plain"));
   gesture(t.app, stage::EventType::Rotate, 12);
   EXPECT_DOUBLE_EQ(plain->rotation(), 12);

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/tools/halo.h"
+#include "app/shapes/RadiatingLinesTool.h"
 #include "stage/display/Container.h"
 #include "stage/kit/SwatchPicker.h"
 #include "text_fixture.h"
@@ -56,13 +56,13 @@ void expectThePalette(AppHarness& app, stage::SwatchPicker& cp) {
 
 TEST(Palette, ThePanelsPickerShowsAllHundredAndFortyColoursInTheirPlaces) {
   TextApp t(true);  // the text panel holds the shared picker
-  ASSERT_NE(t.settings().cp1, nullptr);
-  expectThePalette(t.app, *t.settings().cp1);
+  ASSERT_NE(t.settings().colorPicker, nullptr);
+  expectThePalette(t.app, *t.settings().colorPicker);
 }
 
 TEST(Palette, TheRadiatingLinesOwnPickerShowsTheSameColours) {
   TextApp t(false);
-  if (!t.m.tool50) t.m.toolSelect(50);
+  if (!t.m.radiatingLinesTool) t.m.putToolOnLane(50);
   t.app.tap(QStringLiteral("lane/50"));
   auto* cp = dynamic_cast<stage::SwatchPicker*>(t.app.find(QStringLiteral("panel_le/cp1")));
   ASSERT_NE(cp, nullptr);

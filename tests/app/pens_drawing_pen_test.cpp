@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "app/StrokeSurface.h"
+#include "app/drawing/StrokeSurface.h"
 #include "app/pens_fixture.h"
 #include "stage/display/Container.h"
 #include "stage/kit/PushButton.h"
@@ -33,11 +33,11 @@ TEST(DrawingPen, OpeningShowsTheSwatchAndStartsTheDrawingMode) {
   PenApp p;
   p.m.penWidth = 4;
   p.openDrawingPen();
-  Pen2& pen = *p.m.tool39;
-  EXPECT_EQ(p.m.closePanel, QStringLiteral("39"));
-  EXPECT_EQ(p.m.oldTool, QStringLiteral("write2"));
+  DrawingPenTool& pen = *p.m.drawingPenTool;
+  EXPECT_EQ(p.m.openPanel, QStringLiteral("39"));
+  EXPECT_EQ(p.m.drawingMode, QStringLiteral("write2"));
   EXPECT_DOUBLE_EQ(p.m.penWidth, 20);
-  ASSERT_NE(p.m.same_sp, nullptr);
+  ASSERT_NE(p.m.penSheet, nullptr);
   EXPECT_FALSE(p.m.lane.attached());
   stage::Container* sheet = pen.sheet();
   ASSERT_NE(sheet, nullptr);
@@ -47,8 +47,8 @@ TEST(DrawingPen, OpeningShowsTheSwatchAndStartsTheDrawingMode) {
                            "sample_sp"}) {
     EXPECT_NE(sheet->byName(QString::fromLatin1(name)), nullptr) << name;
   }
-  EXPECT_EQ(pen.ac_btn->label(), QStringLiteral("restart"));
-  stage::SwatchPicker* cp = p.m.settingClass->cp1;
+  EXPECT_EQ(pen.clearAllButton->label(), QStringLiteral("restart"));
+  stage::SwatchPicker* cp = p.m.textStyle->colorPicker;
   ASSERT_NE(cp, nullptr);
   EXPECT_EQ(cp->parent(), sheet);
   EXPECT_TRUE(cp->visible());
@@ -61,20 +61,20 @@ TEST(DrawingPen, OpeningShowsTheSwatchAndStartsTheDrawingMode) {
   EXPECT_EQ(p.m.penColor, 0x0000FFu);
   p.stroke({100, 300}, {300, 300});
 
-  const std::size_t before = p.m.movable_arr.size();
-  const int entries = p.m.bd_cnt;
+  const std::size_t before = p.m.movables.size();
+  const int entries = p.m.historyPosition;
   pressOn(p, sheet->byName(QStringLiteral("remove_btn")));
   EXPECT_EQ(pen.sheet(), nullptr);
-  EXPECT_EQ(p.m.settingClass->cp1, nullptr);
-  EXPECT_EQ(p.m.closePanel, QString());
-  EXPECT_EQ(p.m.same_sp, nullptr);
+  EXPECT_EQ(p.m.textStyle->colorPicker, nullptr);
+  EXPECT_EQ(p.m.openPanel, QString());
+  EXPECT_EQ(p.m.penSheet, nullptr);
   EXPECT_TRUE(p.m.lane.attached());
-  EXPECT_EQ(p.m.bd_cnt, entries) << "the drawing pen adds no history entry";
+  EXPECT_EQ(p.m.historyPosition, entries) << "the drawing pen adds no history entry";
 
-  ASSERT_EQ(p.m.movable_arr.size(), before + 1);
-  stage::Node* drawing = p.m.movable_arr.back();
+  ASSERT_EQ(p.m.movables.size(), before + 1);
+  stage::Node* drawing = p.m.movables.back();
   EXPECT_TRUE(drawing->name().startsWith(QStringLiteral("39,")));
-  EXPECT_EQ(p.m.currentSP, drawing);
+  EXPECT_EQ(p.m.selectedObject, drawing);
   ASSERT_NE(drawing->at(0), nullptr);
   EXPECT_EQ(lineColours(drawing->at(0)->graphics()), (std::vector<std::uint32_t>{0x555555, 0x0000FF}));
 }
@@ -83,19 +83,19 @@ TEST(DrawingPen, ClosingWithoutAStrokeMakesNoDrawing) {
   PenApp p;
   p.openDrawingPen();
   p.stroke({100, 200}, {300, 200});
-  const std::size_t before = p.m.movable_arr.size();
-  pressOn(p, p.m.tool39->ac_btn);
-  EXPECT_EQ(p.m.write_cnt, 0);
+  const std::size_t before = p.m.movables.size();
+  pressOn(p, p.m.drawingPenTool->clearAllButton);
+  EXPECT_EQ(p.m.strokePosition, 0);
   p.app.backKey();
-  EXPECT_EQ(p.m.tool39->sheet(), nullptr);
-  EXPECT_EQ(p.m.closePanel, QString());
-  EXPECT_EQ(p.m.movable_arr.size(), before);
+  EXPECT_EQ(p.m.drawingPenTool->sheet(), nullptr);
+  EXPECT_EQ(p.m.openPanel, QString());
+  EXPECT_EQ(p.m.movables.size(), before);
 }
 
 TEST(DrawingPen, ButtonsShowTheirSlidersAndStepTheStrokeList) {
   PenApp p;
   p.openDrawingPen();
-  Pen2& pen = *p.m.tool39;
+  DrawingPenTool& pen = *p.m.drawingPenTool;
   struct Case {
     stage::Node* button;
     QString slider;
@@ -103,40 +103,40 @@ TEST(DrawingPen, ButtonsShowTheirSlidersAndStepTheStrokeList) {
     double knobX;
   };
   p.m.penAlpha = 0.2;
-  for (const Case& c : {Case{pen.size_btn, PenTool::kSize, 1, 500}, Case{pen.alpha_btn, PenTool::kAlpha, 2, 290},
-                        Case{pen.touch_btn, PenTool::kTouch, 32, 267.5}}) {
+  for (const Case& c : {Case{pen.sizeButton, PenToolBase::kSize, 1, 500}, Case{pen.transparencyButton, PenToolBase::kAlpha, 2, 290},
+                        Case{pen.touchButton, PenToolBase::kTouch, 32, 267.5}}) {
     pressOn(p, c.button);
-    SliderClass* s = pen.sliders[c.slider].get();
+    PanelSlider* s = pen.sliders[c.slider].get();
     ASSERT_NE(s, nullptr) << c.slider.toStdString();
-    EXPECT_EQ(s->num, c.kind);
-    EXPECT_DOUBLE_EQ(s->round_mc->x(), c.knobX);
+    EXPECT_EQ(s->kind, c.kind);
+    EXPECT_DOUBLE_EQ(s->knobClip->x(), c.knobX);
     int shown = 0;
     for (const auto& [name, slider] : pen.sliders) shown += slider ? 1 : 0;
     EXPECT_EQ(shown, 1);
   }
-  p.slideTo(*pen.sliders[PenTool::kTouch], 290);
-  EXPECT_DOUBLE_EQ(p.m.distance, 40);
+  p.slideTo(*pen.sliders[PenToolBase::kTouch], 290);
+  EXPECT_DOUBLE_EQ(p.m.penOffset, 40);
 
   p.stroke({100, 300}, {300, 300});
   p.stroke({100, 400}, {300, 400});
-  pressOn(p, pen.undo_btn);
-  EXPECT_EQ(p.m.write_cnt, 1);
-  pressOn(p, pen.redo_btn);
-  EXPECT_EQ(p.m.write_cnt, 2);
-  pressOn(p, pen.undo_btn);
+  pressOn(p, pen.undoButton);
+  EXPECT_EQ(p.m.strokePosition, 1);
+  pressOn(p, pen.redoButton);
+  EXPECT_EQ(p.m.strokePosition, 2);
+  pressOn(p, pen.undoButton);
 
   // Only the stroke still shown becomes the drawing, drawn 40 above the finger.
   p.app.backKey();
-  stage::Node* drawing = p.m.movable_arr.back();
+  stage::Node* drawing = p.m.movables.back();
   ASSERT_TRUE(drawing->name().startsWith(QStringLiteral("39,")));
   EXPECT_EQ(lineColours(drawing->at(0)->graphics()).size(), 1u);
-  EXPECT_EQ(pen.sliders[PenTool::kTouch], nullptr);
+  EXPECT_EQ(pen.sliders[PenToolBase::kTouch], nullptr);
 }
 
 TEST(DrawingPen, PressesOutsideThePanelAreNotItsControls) {
   PenApp p;
   p.openDrawingPen();
-  Pen2& pen = *p.m.tool39;
+  DrawingPenTool& pen = *p.m.drawingPenTool;
   // A node named like a control but elsewhere on the screen does nothing to the pen.
   auto stray = std::make_unique<stage::Container>(QStringLiteral("ac_btn"));
   stray->graphics().beginFill(0x00FF00);
@@ -147,7 +147,7 @@ TEST(DrawingPen, PressesOutsideThePanelAreNotItsControls) {
   p.stroke({100, 300}, {300, 300});
   p.app.press(30, 30);
   p.app.release(30, 30);
-  EXPECT_EQ(p.m.write_cnt, 1);
+  EXPECT_EQ(p.m.strokePosition, 1);
   EXPECT_NE(pen.sheet(), nullptr);
 }
 

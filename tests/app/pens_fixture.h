@@ -5,25 +5,25 @@
 #include <QPointF>
 #include <QString>
 
-#include "app/Main.h"
+#include "app/editor/Editor.h"
 #include "app/harness/AppHarness.h"
-#include "app/tools/Erase.h"
-#include "app/tools/Pen1.h"
-#include "app/tools/Pen2.h"
-#include "app/tools/Setting.h"
-#include "app/tools/SliderClass.h"
+#include "app/drawing/EraserTool.h"
+#include "app/drawing/PenTool.h"
+#include "app/drawing/DrawingPenTool.h"
+#include "app/text/CurrentTextStyle.h"
+#include "app/controls/PanelSlider.h"
 #include "stage/display/Picture.h"
 #include "stage/kit/SwatchPicker.h"
 #include "stage/raster/Raster.h"
 
 struct PenApp {
   AppHarness app;
-  Main& m;
+  Editor& m;
 
-  PenApp() : m(*app.main) {
+  PenApp() : m(*app.editor) {
     app.pickPicture(AppHarness::picture(720, 960));
     for (int n : {5, 8, 39}) {
-      if (!m.toolAt(n)) m.toolSelect(n);
+      if (!m.toolAt(n)) m.putToolOnLane(n);
     }
   }
 
@@ -32,8 +32,8 @@ struct PenApp {
   void tapEraser() { app.tap(QStringLiteral("lane/5")); }
 
   // The pen's panel sheet: the only unnamed child of the root at y 950.
-  stage::Node* sheetOf(PenTool& tool) const { return tool.sheet(); }
-  void tapIn(PenTool& tool, const QString& control) {
+  stage::Node* sheetOf(PenToolBase& tool) const { return tool.sheet(); }
+  void tapIn(PenToolBase& tool, const QString& control) {
     stage::Node* sheet = tool.sheet();
     ASSERT_NE(sheet, nullptr);
     stage::Node* c = sheet->byName(control);
@@ -52,24 +52,24 @@ struct PenApp {
   }
 
   // Lets go of a slider's knob where it stands (a press and release on it).
-  void letGoOf(SliderClass& slider) {
-    ASSERT_NE(slider.round_mc, nullptr);
-    const QPointF at = app.centreOf(slider.round_mc);
+  void letGoOf(PanelSlider& slider) {
+    ASSERT_NE(slider.knobClip, nullptr);
+    const QPointF at = app.centreOf(slider.knobClip);
     app.press(at.x(), at.y());
     app.release(at.x(), at.y());
   }
   // Drags a slider's knob to x on the track and lets go.
-  void slideTo(SliderClass& slider, double x) {
-    ASSERT_NE(slider.round_mc, nullptr);
-    const QPointF at = app.centreOf(slider.round_mc);
+  void slideTo(PanelSlider& slider, double x) {
+    ASSERT_NE(slider.knobClip, nullptr);
+    const QPointF at = app.centreOf(slider.knobClip);
     app.press(at.x(), at.y());
     app.move(x, at.y());
     app.release(x, at.y());
   }
 
-  // Picks swatch `index` of the open palette.
+  // Picks swatch `anchorIndex` of the open palette.
   void pick(int index) {
-    stage::SwatchPicker* cp = m.settingClass->cp1;
+    stage::SwatchPicker* cp = m.textStyle->colorPicker;
     ASSERT_NE(cp, nullptr);
     stage::Node* palette = cp->palette();
     ASSERT_NE(palette, nullptr);
@@ -79,7 +79,7 @@ struct PenApp {
 
   // The drawing layer's pixel under a point of the screen.
   std::uint32_t layerPixelUnder(QPointF screen) const {
-    const QPointF p = m.bitmap->globalToLocal(screen);
-    return m.bitmap->raster()->pixel(int(p.x()), int(p.y()));
+    const QPointF p = m.drawingLayer->globalToLocal(screen);
+    return m.drawingLayer->raster()->pixel(int(p.x()), int(p.y()));
   }
 };

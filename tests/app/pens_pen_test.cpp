@@ -5,15 +5,15 @@
 #include <QColor>
 #include <variant>
 
-#include "app/StrokeSurface.h"
+#include "app/drawing/StrokeSurface.h"
 #include "app/pens_fixture.h"
-#include "app/tools/Text.h"
+#include "app/controls/LabelButton.h"
 #include "stage/display/Container.h"
 #include "stage/text/TextField.h"
 
 namespace {
 
-int knobsOnRoot(Main& m) {
+int knobsOnRoot(Editor& m) {
   int n = 0;
   for (int i = 0; i < m.numChildren(); ++i) n += m.at(i)->name() == QLatin1String("point") ? 1 : 0;
   return n;
@@ -33,13 +33,13 @@ std::vector<std::uint32_t> strokeColours(const std::vector<stage::GraphicsComman
 TEST(Pen, OpeningStartsThePenModeOverTheLaneAndClosingBurnsOneEntry) {
   PenApp p;
   p.m.penWidth = 5;
-  const int entries = p.m.bd_cnt;
+  const int entries = p.m.historyPosition;
   p.openPen();
-  Pen1& pen = *p.m.tool8;
-  EXPECT_EQ(p.m.closePanel, QStringLiteral("8"));
-  EXPECT_EQ(p.m.oldTool, QStringLiteral("write"));
+  PenTool& pen = *p.m.penTool;
+  EXPECT_EQ(p.m.openPanel, QStringLiteral("8"));
+  EXPECT_EQ(p.m.drawingMode, QStringLiteral("write"));
   EXPECT_DOUBLE_EQ(p.m.penWidth, 20);
-  ASSERT_NE(p.m.same_sp, nullptr);
+  ASSERT_NE(p.m.penSheet, nullptr);
   EXPECT_FALSE(p.m.lane.attached()) << "the chrome leaves the screen while the pen draws";
   EXPECT_EQ(p.app.stage.quality(), stage::RenderQuality::Low);
 
@@ -54,7 +54,7 @@ TEST(Pen, OpeningStartsThePenModeOverTheLaneAndClosingBurnsOneEntry) {
     EXPECT_NE(sheet->byName(QString::fromLatin1(name)), nullptr) << name;
   }
   // The picker lies on the root under the sheet: its swatch cannot be tapped.
-  stage::SwatchPicker* cp = p.m.settingClass->cp1;
+  stage::SwatchPicker* cp = p.m.textStyle->colorPicker;
   ASSERT_NE(cp, nullptr);
   ASSERT_EQ(cp->parent(), &p.m);
   EXPECT_LT(p.m.indexOf(cp), p.m.indexOf(sheet));
@@ -64,13 +64,13 @@ TEST(Pen, OpeningStartsThePenModeOverTheLaneAndClosingBurnsOneEntry) {
 
   p.tapIn(pen, QStringLiteral("remove_btn"));
   EXPECT_EQ(pen.sheet(), nullptr);
-  EXPECT_EQ(p.m.settingClass->cp1, nullptr);
-  EXPECT_EQ(p.m.closePanel, QString());
-  EXPECT_EQ(p.m.oldTool, QStringLiteral("else"));
-  EXPECT_EQ(p.m.same_sp, nullptr);
+  EXPECT_EQ(p.m.textStyle->colorPicker, nullptr);
+  EXPECT_EQ(p.m.openPanel, QString());
+  EXPECT_EQ(p.m.drawingMode, QStringLiteral("else"));
+  EXPECT_EQ(p.m.penSheet, nullptr);
   EXPECT_TRUE(p.m.lane.attached());
   EXPECT_EQ(p.app.stage.quality(), stage::RenderQuality::Best);
-  EXPECT_EQ(p.m.bd_cnt, entries + 1) << "an opening without a stroke still records an entry";
+  EXPECT_EQ(p.m.historyPosition, entries + 1) << "an opening without a stroke still records an entry";
 }
 
 TEST(Pen, StrokeIsBurntInAtCloseAndUndoTakesItOut) {
@@ -79,32 +79,32 @@ TEST(Pen, StrokeIsBurntInAtCloseAndUndoTakesItOut) {
   p.m.penColor = 0xFF0000;
   p.stroke({100, 500}, {400, 500});
   EXPECT_EQ(p.layerPixelUnder({250, 500}) >> 24, 0u) << "nothing reaches the picture before the close";
-  const int entries = p.m.bd_cnt;
-  p.tapIn(*p.m.tool8, QStringLiteral("remove_btn"));
-  EXPECT_EQ(p.m.bd_cnt, entries + 1);
+  const int entries = p.m.historyPosition;
+  p.tapIn(*p.m.penTool, QStringLiteral("remove_btn"));
+  EXPECT_EQ(p.m.historyPosition, entries + 1);
   EXPECT_EQ(p.layerPixelUnder({250, 500}), 0xFFFF0000u);
   EXPECT_EQ(p.layerPixelUnder({250, 560}) >> 24, 0u);
 
-  p.m.displayBitmap(-1);
+  p.m.showHistoryStep(-1);
   EXPECT_EQ(p.layerPixelUnder({250, 500}) >> 24, 0u);
-  p.m.displayBitmap(1);
+  p.m.showHistoryStep(1);
   EXPECT_EQ(p.layerPixelUnder({250, 500}), 0xFFFF0000u);
 }
 
 TEST(Pen, UndoRedoAndACStepThroughTheStrokeList) {
   PenApp p;
   p.openPen();
-  Pen1& pen = *p.m.tool8;
+  PenTool& pen = *p.m.penTool;
   p.stroke({100, 200}, {300, 200});
   p.stroke({100, 300}, {300, 300});
-  ASSERT_EQ(p.m.write_cnt, 2);
+  ASSERT_EQ(p.m.strokePosition, 2);
   p.tapIn(pen, QStringLiteral("undo_btn"));
-  EXPECT_EQ(p.m.write_cnt, 1);
+  EXPECT_EQ(p.m.strokePosition, 1);
   p.tapIn(pen, QStringLiteral("redo_btn"));
-  EXPECT_EQ(p.m.write_cnt, 2);
+  EXPECT_EQ(p.m.strokePosition, 2);
   p.tapIn(pen, QStringLiteral("ac_myText"));
-  EXPECT_EQ(p.m.write_cnt, 0);
-  EXPECT_TRUE(p.m.write_arr.empty());
+  EXPECT_EQ(p.m.strokePosition, 0);
+  EXPECT_TRUE(p.m.strokeList.empty());
   EXPECT_TRUE(strokeColours(p.m.penSurface()->drawing()).empty());
   // Cleared strokes never reach the picture.
   p.tapIn(pen, QStringLiteral("remove_btn"));
@@ -114,32 +114,32 @@ TEST(Pen, UndoRedoAndACStepThroughTheStrokeList) {
 TEST(Pen, SlidersStartAtTheCurrentValuesAndWriteTheRoot) {
   PenApp p;
   p.openPen();
-  Pen1& pen = *p.m.tool8;
+  PenTool& pen = *p.m.penTool;
   p.m.penAlpha = 0.5;
 
   p.tapIn(pen, QStringLiteral("size_myText"));
-  SliderClass* size = pen.sliders[PenTool::kSize].get();
+  PanelSlider* size = pen.sliders[PenToolBase::kSize].get();
   ASSERT_NE(size, nullptr);
-  EXPECT_EQ(size->num, 1u);
-  EXPECT_DOUBLE_EQ(size->round_mc->x(), 20 * 15 + 200);
-  EXPECT_EQ(size->round_mc->name(), QStringLiteral("point"));
+  EXPECT_EQ(size->kind, 1u);
+  EXPECT_DOUBLE_EQ(size->knobClip->x(), 20 * 15 + 200);
+  EXPECT_EQ(size->knobClip->name(), QStringLiteral("point"));
   p.slideTo(*size, 275);
   EXPECT_DOUBLE_EQ(p.m.penWidth, 5);
 
   p.tapIn(pen, QStringLiteral("alpha_myText"));
-  EXPECT_EQ(pen.sliders[PenTool::kSize], nullptr) << "one slider at a time";
-  SliderClass* alpha = pen.sliders[PenTool::kAlpha].get();
+  EXPECT_EQ(pen.sliders[PenToolBase::kSize], nullptr) << "one slider at a time";
+  PanelSlider* alpha = pen.sliders[PenToolBase::kAlpha].get();
   ASSERT_NE(alpha, nullptr);
-  EXPECT_EQ(alpha->num, 2u);
-  EXPECT_DOUBLE_EQ(alpha->round_mc->x(), 0.5 * 450 + 200);
+  EXPECT_EQ(alpha->kind, 2u);
+  EXPECT_DOUBLE_EQ(alpha->knobClip->x(), 0.5 * 450 + 200);
   p.slideTo(*alpha, 560);
   EXPECT_DOUBLE_EQ(p.m.penAlpha, 0.8);
 
   // The same button again rebuilds its slider at the new value.
   p.tapIn(pen, QStringLiteral("alpha_myText"));
-  ASSERT_NE(pen.sliders[PenTool::kAlpha], nullptr);
-  EXPECT_DOUBLE_EQ(pen.sliders[PenTool::kAlpha]->round_mc->x(), 560);
-  EXPECT_EQ(pen.oldButton, PenTool::kAlpha);
+  ASSERT_NE(pen.sliders[PenToolBase::kAlpha], nullptr);
+  EXPECT_DOUBLE_EQ(pen.sliders[PenToolBase::kAlpha]->knobClip->x(), 560);
+  EXPECT_EQ(pen.shownSliderButton, PenToolBase::kAlpha);
 
   // The next stroke takes the new width and alpha.
   p.stroke({100, 400}, {300, 400});
@@ -153,7 +153,7 @@ TEST(Pen, SlidersStartAtTheCurrentValuesAndWriteTheRoot) {
   EXPECT_DOUBLE_EQ(style->alpha, 0.8);
 
   p.tapIn(pen, QStringLiteral("remove_btn"));
-  EXPECT_EQ(pen.sliders[PenTool::kAlpha], nullptr);
+  EXPECT_EQ(pen.sliders[PenToolBase::kAlpha], nullptr);
   EXPECT_EQ(p.m.byName(QStringLiteral("point")), nullptr);
   // Every opening starts at width 20 again.
   p.openPen();
@@ -162,24 +162,24 @@ TEST(Pen, SlidersStartAtTheCurrentValuesAndWriteTheRoot) {
 
 TEST(Pen, TouchKnobStartsAtThirtyAndSetsTheFingerOffset) {
   PenApp p;
-  p.m.distance = 120;
+  p.m.penOffset = 120;
   p.openPen();
-  Pen1& pen = *p.m.tool8;
+  PenTool& pen = *p.m.penTool;
   p.tapIn(pen, QStringLiteral("touch_myText"));
-  SliderClass* touch = pen.sliders[PenTool::kTouch].get();
+  PanelSlider* touch = pen.sliders[PenToolBase::kTouch].get();
   ASSERT_NE(touch, nullptr);
-  EXPECT_EQ(touch->num, 32u);
-  EXPECT_DOUBLE_EQ(touch->round_mc->x(), 267.5);
+  EXPECT_EQ(touch->kind, 32u);
+  EXPECT_DOUBLE_EQ(touch->knobClip->x(), 267.5);
   p.letGoOf(*touch);
-  EXPECT_DOUBLE_EQ(p.m.distance, 30);
-  EXPECT_EQ(p.m.a_txt->text(), QStringLiteral("dis:30"));
+  EXPECT_DOUBLE_EQ(p.m.penOffset, 30);
+  EXPECT_EQ(p.m.statusLine->text(), QStringLiteral("dis:30"));
   EXPECT_EQ(p.m.statusColor(), 0x333333u);
   // The sample shows the finger 30 below the circle of radius 20: its disc reaches 40 down.
-  ASSERT_NE(pen.sample_sp, nullptr);
-  EXPECT_NEAR(pen.sample_sp->getBounds(pen.sample_sp).bottom(), 40, 0.01);
+  ASSERT_NE(pen.penSample, nullptr);
+  EXPECT_NEAR(pen.penSample->getBounds(pen.penSample).bottom(), 40, 0.01);
 
-  p.slideTo(*pen.sliders[PenTool::kTouch], 380);
-  EXPECT_DOUBLE_EQ(p.m.distance, 80);
+  p.slideTo(*pen.sliders[PenToolBase::kTouch], 380);
+  EXPECT_DOUBLE_EQ(p.m.penOffset, 80);
   EXPECT_EQ(knobsOnRoot(p.m), 0);
   // Strokes are drawn that far above the finger.
   p.stroke({100, 500}, {300, 500});
@@ -191,40 +191,40 @@ TEST(Pen, TouchKnobStartsAtThirtyAndSetsTheFingerOffset) {
 TEST(Pen, HighlightMovesBehindTheTappedLabelAndTakesItsSize) {
   PenApp p;
   p.openPen();
-  Pen1& pen = *p.m.tool8;
-  ASSERT_NE(pen.back_shape, nullptr);
-  EXPECT_LT(pen.back_shape->x(), 0) << "parked outside the panel";
-  for (const auto& [name, label] : {std::pair{"size_myText", &pen.size_myText},
-                                    std::pair{"alpha_myText", &pen.alpha_myText},
-                                    std::pair{"touch_myText", &pen.touch_myText},
-                                    std::pair{"ac_myText", &pen.ac_myText}}) {
+  PenTool& pen = *p.m.penTool;
+  ASSERT_NE(pen.highlightShape, nullptr);
+  EXPECT_LT(pen.highlightShape->x(), 0) << "parked outside the panel";
+  for (const auto& [name, label] : {std::pair{"size_myText", &pen.sizeLabel},
+                                    std::pair{"alpha_myText", &pen.transparencyLabel},
+                                    std::pair{"touch_myText", &pen.touchLabel},
+                                    std::pair{"ac_myText", &pen.clearAllLabel}}) {
     p.tapIn(pen, QString::fromLatin1(name));
-    const QRectF plate = (*label)->shape->getBounds(pen.sheet());
-    EXPECT_EQ(pen.back_shape->getBounds(pen.sheet()), plate) << name;
-    EXPECT_LT(pen.sheet()->indexOf(pen.back_shape), pen.sheet()->indexOf((*label)->shape)) << name;
+    const QRectF plate = (*label)->plateShape->getBounds(pen.sheet());
+    EXPECT_EQ(pen.highlightShape->getBounds(pen.sheet()), plate) << name;
+    EXPECT_LT(pen.sheet()->indexOf(pen.highlightShape), pen.sheet()->indexOf((*label)->plateShape)) << name;
   }
 }
 
 TEST(Pen, ColourPicksReachTheNextStrokeWhateverTheMark) {
   PenApp p;
   p.openPen();
-  Pen1& pen = *p.m.tool8;
-  Setting& s = *p.m.settingClass;
+  PenTool& pen = *p.m.penTool;
+  CurrentTextStyle& s = *p.m.textStyle;
   p.stroke({100, 200}, {300, 200});
   p.tapIn(pen, QStringLiteral("color_myText"));
-  ASSERT_TRUE(s.cp_bl);
-  ASSERT_EQ(Setting::palette()[39], 0x0000FFu);
+  ASSERT_TRUE(s.paletteOpen);
+  ASSERT_EQ(CurrentTextStyle::palette()[39], 0x0000FFu);
   p.pick(39);
-  EXPECT_FALSE(s.cp_bl);
+  EXPECT_FALSE(s.paletteOpen);
   EXPECT_EQ(p.m.penColor, 0x0000FFu);
   p.stroke({100, 300}, {300, 300});
 
   // The pens take every colour their picker reports.
-  p.m.closePanel = QStringLiteral("24");
-  s.cp1->open();
+  p.m.openPanel = QStringLiteral("24");
+  s.colorPicker->open();
   p.pick(0);
   EXPECT_EQ(p.m.penColor, 0x000000u);
-  p.m.closePanel = QStringLiteral("8");
+  p.m.openPanel = QStringLiteral("8");
 
   const auto colours = strokeColours(p.m.penSurface()->drawing());
   ASSERT_EQ(colours.size(), 2u);
@@ -235,22 +235,22 @@ TEST(Pen, ColourPicksReachTheNextStrokeWhateverTheMark) {
 TEST(Pen, BackKeyClosesThePaletteFirstThenThePanel) {
   PenApp p;
   p.openPen();
-  Pen1& pen = *p.m.tool8;
+  PenTool& pen = *p.m.penTool;
   p.stroke({100, 500}, {400, 500});
   p.tapIn(pen, QStringLiteral("color_myText"));
-  ASSERT_TRUE(p.m.settingClass->cp_bl);
-  const int entries = p.m.bd_cnt;
+  ASSERT_TRUE(p.m.textStyle->paletteOpen);
+  const int entries = p.m.historyPosition;
 
   p.app.backKey();
-  EXPECT_FALSE(p.m.settingClass->cp_bl);
+  EXPECT_FALSE(p.m.textStyle->paletteOpen);
   EXPECT_NE(pen.sheet(), nullptr);
   p.app.backKey();
   EXPECT_EQ(pen.sheet(), nullptr);
-  EXPECT_EQ(p.m.closePanel, QString());
-  EXPECT_EQ(p.m.bd_cnt, entries + 1);
+  EXPECT_EQ(p.m.openPanel, QString());
+  EXPECT_EQ(p.m.historyPosition, entries + 1);
   EXPECT_NE(p.layerPixelUnder({250, 500}) >> 24, 0u);
   EXPECT_TRUE(p.m.lane.attached());
-  EXPECT_NE(p.m.parent_sp, nullptr) << "the back key stops at the panel";
+  EXPECT_NE(p.m.pictureContainer, nullptr) << "the back key stops at the panel";
 }
 
 // Every caption on the two pen panels fits its own field, so none is cut off.
@@ -268,10 +268,10 @@ TEST(Pen, CaptionsFitTheirFields) {
     }
   };
   p.openPen();
-  checkSheet(p.m.tool8->sheet());
-  p.m.tool8->remove1();
+  checkSheet(p.m.penTool->sheet());
+  p.m.penTool->closePanel();
   p.openDrawingPen();
-  checkSheet(p.m.tool39->sheet());
+  checkSheet(p.m.drawingPenTool->sheet());
   EXPECT_EQ(checked, 6);
 }
 

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "app/FinishedPicture.h"
+#include "app/picture/FinishedPicture.h"
 #include "app/harness/AppHarness.h"
 #include "movable_fixtures.h"
 #include "stage/display/Container.h"
@@ -34,10 +34,10 @@ class FinishedTurns : public ::testing::TestWithParam<TurnCase> {};
 TEST_P(FinishedTurns, FacesTheWayItIsShown) {
   const TurnCase c = GetParam();
   AppHarness app;
-  Main& m = *app.main;
+  Editor& m = *app.editor;
   app.pickPicture(markedPicture());
-  m.parent_sp->setRotation(c.q);
-  m.rotation_angle = c.q;
+  m.pictureContainer->setRotation(c.q);
+  m.pictureRotation = c.q;
   m.placePicture(640);
 
   auto out = FinishedPicture::compose(m);
@@ -53,8 +53,8 @@ TEST_P(FinishedTurns, FacesTheWayItIsShown) {
   }
 
   // the marker lies in the finished picture where it lies on screen within the picture
-  const QRectF box = m.parent_sp->getBounds(nullptr);
-  const QPointF onScreen = m.base_bitmap->localToGlobal({10, 10}) - box.topLeft();
+  const QRectF box = m.pictureContainer->getBounds(nullptr);
+  const QPointF onScreen = m.photoLayer->localToGlobal({10, 10}) - box.topLeft();
   EXPECT_EQ(out->pixel(int(onScreen.x()), int(onScreen.y())), 0xFFFF0000u);
 }
 
@@ -64,27 +64,27 @@ INSTANTIATE_TEST_SUITE_P(QuarterTurns, FinishedTurns,
 
 TEST(FinishedPicture, BurnsObjectsInAndLeavesTheLivePhotoUnmerged) {
   AppHarness app;
-  Main& m = *app.main;
+  Editor& m = *app.editor;
   app.pickPicture(markedPicture());
   stage::Node* obj = m.createMovable(fixtures::plainObject("50", 100, 60, 0x0000FF, 0.5));
   obj->setPosition(300, 400);
-  const QPointF inPicture = m.bitmap->globalToLocal({350, 430});
+  const QPointF inPicture = m.drawingLayer->globalToLocal({350, 430});
   const int px = int(inPicture.x()), py = int(inPicture.y());
-  const std::uint32_t photoBefore = m.base_bitmap->raster()->pixel(px, py);
-  const std::size_t entries = m.bd_arr.size();
+  const std::uint32_t photoBefore = m.photoLayer->raster()->pixel(px, py);
+  const std::size_t entries = m.drawingHistory.size();
 
   auto first = FinishedPicture::compose(m);
   ASSERT_TRUE(first);
-  EXPECT_TRUE(m.movable_arr.empty());
-  EXPECT_EQ(m.bd_arr.size(), entries + 1);
+  EXPECT_TRUE(m.movables.empty());
+  EXPECT_EQ(m.drawingHistory.size(), entries + 1);
   const std::uint32_t mixed = first->pixel(px, py);
   EXPECT_NEAR(int(mixed & 0xFF), 0xC0, 2);  // half blue over grey
-  EXPECT_EQ(m.base_bitmap->raster()->pixel(px, py), photoBefore);
-  EXPECT_EQ(m.bitmap->raster()->pixel(px, py) >> 24, 0x80u);
-  EXPECT_EQ(m.base_bd_arr.size(), 1u);
+  EXPECT_EQ(m.photoLayer->raster()->pixel(px, py), photoBefore);
+  EXPECT_EQ(m.drawingLayer->raster()->pixel(px, py) >> 24, 0x80u);
+  EXPECT_EQ(m.photoHistory.size(), 1u);
 
   // a second save gives the same picture: the drawing is not laid over itself
   auto second = FinishedPicture::compose(m);
   EXPECT_EQ(second->pixel(px, py), mixed);
-  EXPECT_EQ(m.bd_arr.size(), entries + 1);
+  EXPECT_EQ(m.drawingHistory.size(), entries + 1);
 }

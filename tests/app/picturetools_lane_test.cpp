@@ -5,8 +5,8 @@
 #include <QPainter>
 
 #include "app/harness/AppHarness.h"
-#include "app/tools/DShare.h"
-#include "app/tools/SaveClass.h"
+#include "app/picture/ShareTool.h"
+#include "app/picture/SaveTool.h"
 #include "movable_fixtures.h"
 #include "platform/fake/FakePermissions.h"
 #include "stage/Stage.h"
@@ -34,14 +34,14 @@ QImage markedPicture() {
 
 struct Lane {
   AppHarness app;
-  Main& m;
-  explicit Lane(std::initializer_list<int> tools, AppHarness::Options o = {}) : app(o), m(*app.main) {
-    for (int n : tools) m.toolSelect(n);
+  Editor& m;
+  explicit Lane(std::initializer_list<int> tools, AppHarness::Options o = {}) : app(o), m(*app.editor) {
+    for (int n : tools) m.putToolOnLane(n);
     app.pickPicture(markedPicture());
   }
   void turn(int q) {
-    m.parent_sp->setRotation(q);
-    m.rotation_angle = q;
+    m.pictureContainer->setRotation(q);
+    m.pictureRotation = q;
     m.placePicture(640);
   }
 };
@@ -59,10 +59,10 @@ TEST(SaveTool, SavesTheTurnedPictureFacingAsShown) {
   EXPECT_EQ(added[0].height(), 720);
   EXPECT_EQ(added[0].pixel(950, 10), 0xFFFF0000u);  // the photo's top-left shows top right
   EXPECT_NE(added[0].pixel(10, 10), 0xFFFF0000u);
-  EXPECT_TRUE(lane.m.movable_arr.empty());
+  EXPECT_TRUE(lane.m.movables.empty());
   // the live photo layer stays unmerged
-  EXPECT_EQ(lane.m.base_bitmap->raster()->pixel(300, 300), 0xFF808080u);
-  EXPECT_EQ(lane.m.closePanel, "");
+  EXPECT_EQ(lane.m.photoLayer->raster()->pixel(300, 300), 0xFF808080u);
+  EXPECT_EQ(lane.m.openPanel, "");
 }
 
 TEST(SaveTool, AsksForThePermissionOnceAndSavesWhenGranted) {
@@ -77,12 +77,12 @@ TEST(SaveTool, AsksForThePermissionOnceAndSavesWhenGranted) {
   tapTool(lane.app, 2);
   EXPECT_EQ(perms.requests().count(platform::Permission::CameraRoll), asked + 1);
   EXPECT_TRUE(lane.app.platform.cameraRoll->added.isEmpty());
-  EXPECT_EQ(lane.m.movable_arr.size(), 1u);  // nothing burnt in before the save proper
+  EXPECT_EQ(lane.m.movables.size(), 1u);  // nothing burnt in before the save proper
 
   perms.answer(platform::Permission::CameraRoll, true);
   lane.app.settle();
   EXPECT_EQ(lane.app.platform.cameraRoll->added.size(), 1);
-  EXPECT_TRUE(lane.m.movable_arr.empty());
+  EXPECT_TRUE(lane.m.movables.empty());
 }
 
 TEST(SaveTool, ARefusalOrNoCameraRollSavesNothing) {
@@ -94,7 +94,7 @@ TEST(SaveTool, ARefusalOrNoCameraRollSavesNothing) {
     tapTool(lane.app, 2);
     lane.app.settle();
     EXPECT_TRUE(lane.app.platform.cameraRoll->added.isEmpty());
-    EXPECT_FALSE(lane.m.tool2->requestPending());
+    EXPECT_FALSE(lane.m.saveTool->requestPending());
   }
   {
     Lane lane({2});
@@ -102,7 +102,7 @@ TEST(SaveTool, ARefusalOrNoCameraRollSavesNothing) {
     lane.m.createMovable(plainObject("50"));
     tapTool(lane.app, 2);
     EXPECT_TRUE(lane.app.platform.cameraRoll->added.isEmpty());
-    EXPECT_EQ(lane.m.movable_arr.size(), 1u);
+    EXPECT_EQ(lane.m.movables.size(), 1u);
   }
 }
 
@@ -112,13 +112,13 @@ TEST(SaveTool, AFailedSaveSaysSoInRedAndASaveThatWorksStaysSilent) {
   tapTool(lane.app, 2);
   lane.app.settle();
   ASSERT_EQ(lane.app.platform.cameraRoll->added.size(), 1);
-  EXPECT_EQ(lane.m.a_txt->text(), QStringLiteral("before"));
+  EXPECT_EQ(lane.m.statusLine->text(), QStringLiteral("before"));
   EXPECT_EQ(lane.m.statusColor(), 0x555555u);
 
   lane.app.platform.cameraRoll->addFails = true;  // a full Pictures folder
   tapTool(lane.app, 2);
   lane.app.settle();
-  EXPECT_EQ(lane.m.a_txt->text(), QStringLiteral("Could not save the picture"));
+  EXPECT_EQ(lane.m.statusLine->text(), QStringLiteral("Could not save the picture"));
   EXPECT_EQ(lane.m.statusColor(), 0xFF0000u);
 }
 
@@ -126,10 +126,10 @@ TEST(ShareTool, ToastAtConstructionAndOneShareHalfASecondAfterTheFirstTap) {
   Lane lane({4});
   EXPECT_TRUE(lane.app.platform.fakeToast.shown.contains("Attaching Image..."));
   tapTool(lane.app, 4);
-  EXPECT_EQ(lane.m.a_txt->text(), "Please wait");
+  EXPECT_EQ(lane.m.statusLine->text(), "Please wait");
   EXPECT_EQ(lane.m.statusColor(), 0xFF0000u);
   EXPECT_DOUBLE_EQ(lane.m.stage()->frameRate(), 24);
-  EXPECT_EQ(lane.m.closePanel, "4");
+  EXPECT_EQ(lane.m.openPanel, "4");
   lane.app.advance(200);
   tapTool(lane.app, 4);  // a second quick tap
   lane.app.advance(240);  // 490 ms after the first tap
@@ -145,14 +145,14 @@ TEST(ShareTool, ToastAtConstructionAndOneShareHalfASecondAfterTheFirstTap) {
   lane.app.advance(2000);
   lane.app.settle();
   EXPECT_EQ(lane.app.platform.share->requests.size(), 1);
-  EXPECT_EQ(lane.m.a_txt->text(), "Please wait");
+  EXPECT_EQ(lane.m.statusLine->text(), "Please wait");
 
   // the mark "4" is cleared by the first back press; the second returns to the start
   lane.app.backKey();
-  EXPECT_EQ(lane.m.closePanel, "");
-  EXPECT_NE(lane.m.parent_sp, nullptr);
+  EXPECT_EQ(lane.m.openPanel, "");
+  EXPECT_NE(lane.m.pictureContainer, nullptr);
   lane.app.backKey();
-  EXPECT_EQ(lane.m.parent_sp, nullptr);
+  EXPECT_EQ(lane.m.pictureContainer, nullptr);
 }
 
 TEST(ShareTool, APendingShareIsDroppedWithItsToolOrItsPicture) {
@@ -160,7 +160,7 @@ TEST(ShareTool, APendingShareIsDroppedWithItsToolOrItsPicture) {
     Lane lane({4});
     tapTool(lane.app, 4);
     // A long tap outlasts the wait, so the tool's leaving the lane is driven directly.
-    lane.m.tool4->remove();
+    lane.m.shareTool->onTakenOffLane();
     lane.app.advance(1000);
     lane.app.settle();
     EXPECT_TRUE(lane.app.platform.share->requests.isEmpty());
@@ -173,17 +173,17 @@ TEST(ShareTool, APendingShareIsDroppedWithItsToolOrItsPicture) {
     lane.app.advance(1000);
     lane.app.settle();
     EXPECT_TRUE(lane.app.platform.share->requests.isEmpty());
-    EXPECT_FALSE(lane.m.tool4->sharePending());
+    EXPECT_FALSE(lane.m.shareTool->sharePending());
   }
 }
 
 TEST(UndoRedoTools, StepThroughTheBurntObjects) {
   Lane lane({6, 7});
-  Main& m = lane.m;
+  Editor& m = lane.m;
   m.createMovable(plainObject("50", 100, 60, 0xFF0000))->setPosition(100, 300);
-  m.pasteMC(m.select_movable());
+  m.burnInSelected(m.selectedName());
   m.createMovable(plainObject("50", 100, 60, 0x00FF00))->setPosition(400, 300);
-  m.pasteMC(m.select_movable());
+  m.burnInSelected(m.selectedName());
   const QPointF first(150, 330), second(450, 330);
   ASSERT_EQ(fixtures::drawingPixelAt(m, second), 0xFF00FF00u);
 
@@ -193,61 +193,61 @@ TEST(UndoRedoTools, StepThroughTheBurntObjects) {
   tapTool(lane.app, 6);
   EXPECT_EQ(fixtures::drawingPixelAt(m, first) >> 24, 0u);
   tapTool(lane.app, 6);  // at the first entry: nothing more
-  EXPECT_EQ(m.bd_cnt, 0);
+  EXPECT_EQ(m.historyPosition, 0);
   tapTool(lane.app, 7);
   tapTool(lane.app, 7);
   EXPECT_EQ(fixtures::drawingPixelAt(m, second), 0xFF00FF00u);
-  EXPECT_EQ(m.bd_cnt, 2);
+  EXPECT_EQ(m.historyPosition, 2);
 }
 
 TEST(BackToFirstPicture, RestoresThePictureAsLoaded) {
   Lane lane({1});
-  Main& m = lane.m;
+  Editor& m = lane.m;
   m.createMovable(plainObject("50"))->setPosition(100, 300);
-  m.pasteMC(m.select_movable());
+  m.burnInSelected(m.selectedName());
   lane.turn(90);
-  m.parent_sp->setScaleX(1.5);
-  m.parent_sp->setScaleY(1.5);
-  m.save_bd_cnt = 3;
+  m.pictureContainer->setScaleX(1.5);
+  m.pictureContainer->setScaleY(1.5);
+  m.photoGeneration = 3;
 
   tapTool(lane.app, 1);
-  EXPECT_EQ(m.bd_arr.size(), 1u);
-  EXPECT_EQ(m.base_bd_arr.size(), 1u);
-  EXPECT_EQ(m.bd_cnt, 0);
-  EXPECT_EQ(m.save_bd_cnt, 0);
-  EXPECT_EQ(m.rotation_angle, 0);
-  EXPECT_EQ(m.parent_sp->rotation(), 0);
-  EXPECT_EQ(m.parent_sp->scaleX(), 1);
-  EXPECT_DOUBLE_EQ(m.parent_sp->x(), 0);
-  EXPECT_DOUBLE_EQ(m.parent_sp->y(), 640 - 480);
+  EXPECT_EQ(m.drawingHistory.size(), 1u);
+  EXPECT_EQ(m.photoHistory.size(), 1u);
+  EXPECT_EQ(m.historyPosition, 0);
+  EXPECT_EQ(m.photoGeneration, 0);
+  EXPECT_EQ(m.pictureRotation, 0);
+  EXPECT_EQ(m.pictureContainer->rotation(), 0);
+  EXPECT_EQ(m.pictureContainer->scaleX(), 1);
+  EXPECT_DOUBLE_EQ(m.pictureContainer->x(), 0);
+  EXPECT_DOUBLE_EQ(m.pictureContainer->y(), 640 - 480);
   for (int y = 0; y < 960; y += 40) {
-    for (int x = 0; x < 720; x += 40) ASSERT_EQ(m.bitmap->raster()->pixel(x, y) >> 24, 0u);
+    for (int x = 0; x < 720; x += 40) ASSERT_EQ(m.drawingLayer->raster()->pixel(x, y) >> 24, 0u);
   }
-  EXPECT_EQ(m.base_bitmap->raster()->pixel(5, 5), 0xFFFF0000u);
+  EXPECT_EQ(m.photoLayer->raster()->pixel(5, 5), 0xFFFF0000u);
 }
 
 TEST(ObjectTools, PasteDeleteAndFlipFromTheLane) {
   Lane lane({3, 14, 18, 19});
-  Main& m = lane.m;
+  Editor& m = lane.m;
   stage::Node* a = m.createMovable(plainObject("50"));
   a->setPosition(100, 300);
-  const std::size_t entries = m.bd_arr.size();
+  const std::size_t entries = m.drawingHistory.size();
   tapTool(lane.app, 18);
   EXPECT_EQ(a->scaleX(), -1);
-  EXPECT_EQ(m.closePanel, "18");
+  EXPECT_EQ(m.openPanel, "18");
   tapTool(lane.app, 19);
   EXPECT_EQ(a->scaleY(), -1);
-  EXPECT_EQ(m.closePanel, "19");
+  EXPECT_EQ(m.openPanel, "19");
   tapTool(lane.app, 3);
-  EXPECT_EQ(m.bd_arr.size(), entries + 1);
-  EXPECT_TRUE(m.movable_arr.empty());
-  EXPECT_EQ(m.closePanel, "");
+  EXPECT_EQ(m.drawingHistory.size(), entries + 1);
+  EXPECT_TRUE(m.movables.empty());
+  EXPECT_EQ(m.openPanel, "");
   tapTool(lane.app, 3);
-  EXPECT_EQ(m.bd_arr.size(), entries + 1);
+  EXPECT_EQ(m.drawingHistory.size(), entries + 1);
 
   m.createMovable(plainObject("50"));
   tapTool(lane.app, 14);
-  EXPECT_TRUE(m.movable_arr.empty());
-  EXPECT_EQ(m.currentSP, nullptr);
-  EXPECT_EQ(m.bd_arr.size(), entries + 1);
+  EXPECT_TRUE(m.movables.empty());
+  EXPECT_EQ(m.selectedObject, nullptr);
+  EXPECT_EQ(m.drawingHistory.size(), entries + 1);
 }

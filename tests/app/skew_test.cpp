@@ -2,8 +2,8 @@
 // the skew angles (each release once), the refused fold onto a line, paste and the back key.
 #include <gtest/gtest.h>
 
-#include "app/tools/SliderClass.h"
-#include "app/tools/Skew.h"
+#include "app/controls/PanelSlider.h"
+#include "app/transform/SkewTool.h"
 #include "stage/display/Container.h"
 #include "stage/geom/Matrix.h"
 #include "text_fixture.h"
@@ -12,18 +12,18 @@ namespace {
 
 struct SkewApp : TextApp {
   SkewApp() : TextApp(true) {
-    tool().remove1();
-    if (!m.tool20) m.toolSelect(20);
+    tool().closePanel();
+    if (!m.skewTool) m.putToolOnLane(20);
   }
-  Skew& skew() { return *m.tool20; }
+  SkewTool& skew() { return *m.skewTool; }
   void open() { app.tap(QStringLiteral("lane/20")); }
   // The knob at x: picked up where it stands and let go at x.
   void releaseAt(double x) {
     ASSERT_TRUE(skew().slider);
-    const double from = skew().slider->round_mc->x();
-    app.press(from, SliderClass::kTrackY);
-    if (x != from) app.move(x, SliderClass::kTrackY);
-    app.release(x, SliderClass::kTrackY);
+    const double from = skew().slider->knobClip->x();
+    app.press(from, PanelSlider::kTrackY);
+    if (x != from) app.move(x, PanelSlider::kTrackY);
+    app.release(x, PanelSlider::kTrackY);
   }
   // Knob x for a value in degrees: x = (v + 75) * 3 + 200.
   static double at(double degrees) { return (degrees + 75) * 3 + 200; }
@@ -37,12 +37,12 @@ TEST(Skew, EveryReleaseAddsItsAngleOnce) {
   SkewApp t;
   stage::Node* text = t.makeText(QStringLiteral("slant"));
   t.open();
-  EXPECT_EQ(t.m.closePanel, QStringLiteral("20"));
+  EXPECT_EQ(t.m.openPanel, QStringLiteral("20"));
   ASSERT_TRUE(t.skew().panelOpen());
 
   t.label("blurX_myText");
   ASSERT_TRUE(t.skew().slider);
-  EXPECT_DOUBLE_EQ(t.skew().slider->round_mc->x(), 400);
+  EXPECT_DOUBLE_EQ(t.skew().slider->knobClip->x(), 400);
   EXPECT_GT(t.skew().highlight->x(), 0) << "the highlight stands behind the chosen label";
   // Four taps on the knob without moving it: -8 1/3 degrees each, every one of them.
   for (int i = 1; i <= 4; ++i) {
@@ -69,25 +69,25 @@ TEST(Skew, TheSecondReportOfOneReleaseIsAbsorbed) {
   t.label("blurX_myText");
   // The finger slides off the track's end (the knob reports as the finger leaves it), comes
   // back onto the knob and lifts there (it reports again): one release, one slant.
-  const double from = t.skew().slider->round_mc->x();
+  const double from = t.skew().slider->knobClip->x();
   const double x = SkewApp::at(30);
-  t.app.press(from, SliderClass::kTrackY);
-  t.app.move(x, SliderClass::kTrackY);
-  t.app.move(x, SliderClass::kTrackY + 200);  // the knob keeps to its track
+  t.app.press(from, PanelSlider::kTrackY);
+  t.app.move(x, PanelSlider::kTrackY);
+  t.app.move(x, PanelSlider::kTrackY + 200);  // the knob keeps to its track
   EXPECT_NEAR(skewX(text), 30, 1e-9);
-  t.app.move(x, SliderClass::kTrackY);
-  t.app.release(x, SliderClass::kTrackY);
+  t.app.move(x, PanelSlider::kTrackY);
+  t.app.release(x, PanelSlider::kTrackY);
   EXPECT_NEAR(skewX(text), 30, 1e-9);
   // The next release at the same spot is a release of its own.
   t.releaseAt(x);
   EXPECT_NEAR(skewX(text), 60, 1e-9);
 
   // Closed and reopened, on another object: its first release counts in full.
-  t.skew().remove1();
-  EXPECT_EQ(t.m.closePanel, QString());
-  t.tool().exe();
+  t.skew().closePanel();
+  EXPECT_EQ(t.m.openPanel, QString());
+  t.tool().onButtonTap();
   stage::Node* second = t.makeText(QStringLiteral("two"));
-  t.tool().remove1();
+  t.tool().closePanel();
   t.open();
   t.label("blurX_myText");
   t.releaseAt(SkewApp::at(10));
@@ -120,7 +120,7 @@ TEST(Skew, WithoutASelectionThePanelSaysWhyAndTheLabelsDoNothing) {
   // paste with nothing selected only closes the panel
   t.app.tap(QStringLiteral("panel_le/paste_btn"));
   EXPECT_FALSE(t.skew().panelOpen());
-  EXPECT_EQ(t.m.closePanel, QString());
+  EXPECT_EQ(t.m.openPanel, QString());
 }
 
 TEST(Skew, PasteBurnsTheSlantedObjectInAndTheBackKeyCloses) {
@@ -129,12 +129,12 @@ TEST(Skew, PasteBurnsTheSlantedObjectInAndTheBackKeyCloses) {
   t.open();
   t.label("blurY_myText");
   t.releaseAt(SkewApp::at(30));
-  const std::size_t entries = t.m.bd_arr.size();
+  const std::size_t entries = t.m.drawingHistory.size();
   t.app.tap(QStringLiteral("panel_le/paste_btn"));
   EXPECT_FALSE(t.skew().panelOpen());
   EXPECT_FALSE(t.skew().slider);
-  EXPECT_TRUE(t.m.movable_arr.empty());
-  EXPECT_EQ(t.m.bd_arr.size(), entries + 1);
+  EXPECT_TRUE(t.m.movables.empty());
+  EXPECT_EQ(t.m.drawingHistory.size(), entries + 1);
 
   t.makeText(QStringLiteral("back"));
   t.open();
@@ -143,8 +143,8 @@ TEST(Skew, PasteBurnsTheSlantedObjectInAndTheBackKeyCloses) {
   t.app.backKey();
   EXPECT_FALSE(t.skew().panelOpen());
   EXPECT_FALSE(t.skew().slider);
-  EXPECT_EQ(t.m.closePanel, QString());
-  EXPECT_EQ(t.m.movable_arr.size(), 1u) << "closing keeps the object";
+  EXPECT_EQ(t.m.openPanel, QString());
+  EXPECT_EQ(t.m.movables.size(), 1u) << "closing keeps the object";
 }
 
 }  // namespace

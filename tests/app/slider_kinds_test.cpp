@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/tools/SliderClass.h"
+#include "app/controls/PanelSlider.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST(SliderKinds, ValuesAtTheTrackEndsAndInBetween) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " at " << c.x);
-    const auto r = SliderClass::valueAt(c.kind, c.x);
+    const auto r = PanelSlider::valueAt(c.kind, c.x);
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->name.toStdString(), c.name);
     EXPECT_NEAR(r->value, c.value, 1e-9);
@@ -62,7 +62,7 @@ TEST(SliderKinds, ValuesAtTheTrackEndsAndInBetween) {
 
 TEST(SliderKinds, KindsNotInTheTableReportNothing) {
   for (unsigned kind : {0u, 7u, 13u, 20u, 35u, 101u, 105u})
-    EXPECT_FALSE(SliderClass::valueAt(kind, 400).has_value()) << kind;
+    EXPECT_FALSE(PanelSlider::valueAt(kind, 400).has_value()) << kind;
 }
 
 }  // namespace

@@ -3,34 +3,34 @@
 
 #include <vector>
 
-#include "app/Main.h"
-#include "app/tools/SliderClass.h"
-#include "app/tools/SliderReceiver.h"
+#include "app/editor/Editor.h"
+#include "app/controls/PanelSlider.h"
+#include "app/controls/SliderReceiver.h"
 #include "app/harness/AppHarness.h"
 
 namespace {
 
 struct Recorder : SliderReceiver {
-  void releaseSlider(const QString& name, double value) override { reports.push_back({name, value}); }
+  void onSliderReleased(const QString& name, double value) override { reports.push_back({name, value}); }
   std::vector<std::pair<QString, double>> reports;
 };
 
 class SliderTest : public ::testing::Test {
  protected:
-  std::unique_ptr<SliderClass> make(unsigned kind, double x) {
-    auto s = std::make_unique<SliderClass>(h.main, kind, 0xFF0000, &rec);
+  std::unique_ptr<PanelSlider> make(unsigned kind, double x) {
+    auto s = std::make_unique<PanelSlider>(h.editor, kind, 0xFF0000, &rec);
     s->add(x);
     return s;
   }
-  static constexpr double y = SliderClass::kTrackY;
+  static constexpr double y = PanelSlider::kTrackY;
   AppHarness h;
   Recorder rec;
 };
 
 TEST_F(SliderTest, AReleaseWithoutADragReportsThePlacedValue) {
   auto s = make(5, 425);
-  ASSERT_TRUE(s->round_mc && s->back_mc && s->blue_mc);
-  EXPECT_DOUBLE_EQ(s->blue_mc->scaleX(), 0.5);
+  ASSERT_TRUE(s->knobClip && s->trackClip && s->fillBar);
+  EXPECT_DOUBLE_EQ(s->fillBar->scaleX(), 0.5);
   h.press(425, y);
   EXPECT_EQ(h.stage.frameRate(), 24);
   EXPECT_TRUE(rec.reports.empty());  // nothing while the knob is held
@@ -45,12 +45,12 @@ TEST_F(SliderTest, ADraggedKnobStaysOnTheTrackAndReportsOnceWhereItStopped) {
   auto s = make(12, 425);
   h.press(425, y);
   h.move(600, y);
-  EXPECT_DOUBLE_EQ(s->round_mc->x(), 600);
-  EXPECT_DOUBLE_EQ(s->blue_mc->scaleX(), 400.0 / 450);
+  EXPECT_DOUBLE_EQ(s->knobClip->x(), 600);
+  EXPECT_DOUBLE_EQ(s->fillBar->scaleX(), 400.0 / 450);
   EXPECT_TRUE(rec.reports.empty());
   h.move(900, y);  // past the end: the knob stops at 650 and the finger leaves it
-  EXPECT_DOUBLE_EQ(s->round_mc->x(), 650);
-  EXPECT_DOUBLE_EQ(s->round_mc->y(), y);
+  EXPECT_DOUBLE_EQ(s->knobClip->x(), 650);
+  EXPECT_DOUBLE_EQ(s->knobClip->y(), y);
   h.release(900, y);
   ASSERT_EQ(rec.reports.size(), 1u);
   EXPECT_EQ(rec.reports[0].first, "angle");
@@ -66,7 +66,7 @@ TEST_F(SliderTest, SlidingUpOffADraggedKnobEndsTheDrag) {
   EXPECT_DOUBLE_EQ(rec.reports[0].second, 300.0 * 150 / 450 - 75);
   h.move(300, y - 150);
   h.release(300, y - 150);
-  EXPECT_DOUBLE_EQ(s->round_mc->x(), 500);  // no longer follows
+  EXPECT_DOUBLE_EQ(s->knobClip->x(), 500);  // no longer follows
   EXPECT_EQ(rec.reports.size(), 1u);
 }
 
@@ -79,7 +79,7 @@ TEST_F(SliderTest, AFingerPassingOverTheKnobMakesItReportOnce) {
   ASSERT_EQ(rec.reports.size(), 1u);
   EXPECT_EQ(rec.reports[0].first, "line_thickness");
   EXPECT_DOUBLE_EQ(rec.reports[0].second, 2);
-  EXPECT_DOUBLE_EQ(s->round_mc->x(), 290);
+  EXPECT_DOUBLE_EQ(s->knobClip->x(), 290);
 }
 
 TEST_F(SliderTest, AKnobPlacedOffTheTrackReportsItsPlaceUntilDragged) {
@@ -90,20 +90,20 @@ TEST_F(SliderTest, AKnobPlacedOffTheTrackReportsItsPlaceUntilDragged) {
   EXPECT_NEAR(rec.reports[0].second, -3.333, 1e-3);
   h.press(170, y);
   h.move(160, y);  // the first move puts it on the track
-  EXPECT_DOUBLE_EQ(s->round_mc->x(), 200);
+  EXPECT_DOUBLE_EQ(s->knobClip->x(), 200);
 }
 
 TEST_F(SliderTest, TheRootKindsWriteThePenAndEraserSettings) {
   struct Case {
     unsigned kind;
-    double Main::*field;
+    double Editor::*field;
   };
-  for (Case c : {Case{1, &Main::penWidth}, Case{2, &Main::penAlpha}, Case{3, &Main::eraseWidth}}) {
+  for (Case c : {Case{1, &Editor::penWidth}, Case{2, &Editor::penAlpha}, Case{3, &Editor::eraseWidth}}) {
     SCOPED_TRACE(c.kind);
     auto s = make(c.kind, 650);
     h.press(650, y);
     h.release(650, y);
-    EXPECT_DOUBLE_EQ(h.main->*c.field, c.kind == 2 ? 1 : 30);
+    EXPECT_DOUBLE_EQ(h.editor->*c.field, c.kind == 2 ? 1 : 30);
     s->remove();
   }
   EXPECT_TRUE(rec.reports.empty());  // the receiver hears nothing of these kinds
@@ -111,12 +111,12 @@ TEST_F(SliderTest, TheRootKindsWriteThePenAndEraserSettings) {
 
 TEST_F(SliderTest, RemoveTakesKnobAndTrackOffAndIsHarmlessTwice) {
   auto s = make(5, 300);
-  const int before = h.main->numChildren();
+  const int before = h.editor->numChildren();
   s->remove();
-  EXPECT_EQ(h.main->numChildren(), before - 2);
-  EXPECT_EQ(s->round_mc, nullptr);
+  EXPECT_EQ(h.editor->numChildren(), before - 2);
+  EXPECT_EQ(s->knobClip, nullptr);
   s->remove();
-  EXPECT_EQ(h.main->numChildren(), before - 2);
+  EXPECT_EQ(h.editor->numChildren(), before - 2);
   h.press(300, y);
   h.release(300, y);
   EXPECT_TRUE(rec.reports.empty());
@@ -124,20 +124,20 @@ TEST_F(SliderTest, RemoveTakesKnobAndTrackOffAndIsHarmlessTwice) {
 
 TEST_F(SliderTest, AReceiverMayRemoveTheSliderWhileItReports) {
   struct Closer : SliderReceiver {
-    SliderClass* slider = nullptr;
+    PanelSlider* slider = nullptr;
     int calls = 0;
-    void releaseSlider(const QString&, double) override {
+    void onSliderReleased(const QString&, double) override {
       ++calls;
       slider->remove();
     }
   } closer;
-  SliderClass s(h.main, 5, 0, &closer);
+  PanelSlider s(h.editor, 5, 0, &closer);
   closer.slider = &s;
   s.add(400);
   h.press(400, y);
   h.release(400, y);
   EXPECT_EQ(closer.calls, 1);
-  EXPECT_EQ(s.round_mc, nullptr);
+  EXPECT_EQ(s.knobClip, nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // than the screen, legible at its top and further down once dragged.
 #include <gtest/gtest.h>
 
-#include "app/UnderText.h"
+#include "app/editor/HelpPage.h"
 #include "app/harness/AppHarness.h"
 #include "stage/text/TextField.h"
 
@@ -26,7 +26,7 @@ double inkedRows(const QImage& shot, int top, int bottom) {
 TEST(HelpPage, ContentFromTheHelpFileReadsAtTheTopAndFurtherDown) {
   AppHarness app;
   app.tap(QStringLiteral("start_sp/help_btn"));
-  auto* content = dynamic_cast<UnderText*>(app.find(QStringLiteral("help_sp/UnderText")));
+  auto* content = dynamic_cast<HelpPage*>(app.find(QStringLiteral("help_sp/UnderText")));
   ASSERT_NE(content, nullptr);
   EXPECT_GT(content->contentHeight(), 3 * 1280.0) << "every section of the help file";
   EXPECT_DOUBLE_EQ(content->height(), content->contentHeight());
@@ -49,7 +49,7 @@ TEST(HelpPage, ContentFromTheHelpFileReadsAtTheTopAndFurtherDown) {
 }
 
 TEST(HelpPage, AMissingHelpFileGivesAPlainTallSheet) {
-  UnderText content(QStringLiteral("/nonexistent/help.json"));
+  HelpPage content(QStringLiteral("/nonexistent/help.json"));
   EXPECT_GT(content.contentHeight(), 1280.0);
   EXPECT_EQ(content.numChildren(), 0);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/harness/AppHarness.h"
-#include "app/tools/ReadWrite.h"
+#include "app/lane/LaneFile.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST(StartScreenMessage, HeadingsAtTheirSizesAndTheRequestIndentedByIdeographicS
   EXPECT_GT(reds[0].top, grey[0].bottom);
   EXPECT_GT(reds[1].top - reds[0].bottom, 40) << "the empty line between them";
   EXPECT_NEAR(reds[1].left - reds[0].left, 2 * 40, 8) << "two ideographic spaces of 40 px";
-  EXPECT_TRUE(app.main->text_field->text().contains(QStringLiteral("\u3000\u3000Please rate")));
+  EXPECT_TRUE(app.editor->startMessage->text().contains(QStringLiteral("\u3000\u3000Please rate")));
 }
 
 TEST(StartScreenMessage, PermissionTextsFitTheBox) {

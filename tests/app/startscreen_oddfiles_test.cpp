@@ -62,24 +62,24 @@ TEST(StartScreenOddFiles, EachIsRefusedLikeABrokenPicture) {
   }
 
   AppHarness app(browserOnly());
-  const QString markup = app.main->text_field->htmlText();
+  const QString markup = app.editor->startMessage->htmlText();
   for (const QString& path : {QStringLiteral("/dev/zero"), zeroLink, fifo, fifoLink, huge, empty}) {
     SCOPED_TRACE(path.toStdString());
     pickFile(app, path);
     ASSERT_EQ(app.platform.fileBrowser->delivered > 0, true);
-    EXPECT_NE(app.main->start_sp, nullptr);
-    EXPECT_EQ(app.main->parent_sp, nullptr);
-    EXPECT_EQ(app.main->text_field->htmlText(), markup) << "no message, as for a decoder error";
+    EXPECT_NE(app.editor->startSheet, nullptr);
+    EXPECT_EQ(app.editor->pictureContainer, nullptr);
+    EXPECT_EQ(app.editor->startMessage->htmlText(), markup) << "no message, as for a decoder error";
   }
 
   // The same road with a real picture still opens it.
   const QString good = dir.filePath(QStringLiteral("good.png"));
   ASSERT_TRUE(AppHarness::picture(1440, 1920).save(good, "PNG"));
   pickFile(app, good);
-  ASSERT_NE(app.main->parent_sp, nullptr);
-  EXPECT_EQ(app.main->start_sp, nullptr);
-  EXPECT_EQ(app.main->base_bitmap->raster()->width(), 720);
-  EXPECT_EQ(app.main->base_bitmap->raster()->height(), 960);
+  ASSERT_NE(app.editor->pictureContainer, nullptr);
+  EXPECT_EQ(app.editor->startSheet, nullptr);
+  EXPECT_EQ(app.editor->photoLayer->raster()->width(), 720);
+  EXPECT_EQ(app.editor->photoLayer->raster()->height(), 960);
 }
 
 TEST(PatternFillOddFiles, APhotoTileFromAFifoOrADeviceFillsNothing) {
@@ -93,7 +93,7 @@ TEST(PatternFillOddFiles, APhotoTileFromAFifoOrADeviceFillsNothing) {
   for (const QString& path : {fifo, QStringLiteral("/dev/zero")}) {
     SCOPED_TRACE(path.toStdString());
     pickFile(f.app, path, QStringLiteral("panel_le/load_myText"));
-    EXPECT_EQ(f.texture().tile_load, nullptr);
+    EXPECT_EQ(f.patternFill().photoTile, nullptr);
     EXPECT_FALSE(LetterFill::hasLetterFill(*text));
     EXPECT_NE(f.panel(), nullptr);
   }
@@ -104,7 +104,7 @@ TEST(PatternFillOddFiles, APhotoTileFromAFifoOrADeviceFillsNothing) {
   photo.fill(qRgb(200, 10, 10));
   ASSERT_TRUE(photo.save(good, "PNG"));
   pickFile(f.app, good, QStringLiteral("panel_le/load_myText"));
-  ASSERT_NE(f.texture().tile_load, nullptr);
-  EXPECT_EQ(f.texture().tile_load->pixel(50, 50), 0xFFC80A0Au);
+  ASSERT_NE(f.patternFill().photoTile, nullptr);
+  EXPECT_EQ(f.patternFill().photoTile->pixel(50, 50), 0xFFC80A0Au);
   EXPECT_TRUE(LetterFill::hasLetterFill(*text));
 }

@@ -2,9 +2,9 @@
 // rating prompt.
 #include <gtest/gtest.h>
 
-#include "app/LoaderClass.h"
+#include "app/picture/PictureIntake.h"
 #include "app/harness/AppHarness.h"
-#include "app/tools/ReadWrite.h"
+#include "app/lane/LaneFile.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
 #include "stage/raster/Raster.h"
@@ -27,11 +27,11 @@ TEST(StartScreen, StoragePermissionAnswersGoIntoTheMessageBox) {
     Reply reply;
     QString text;
   };
-  for (const Case& c : {Case{Reply::Grant, ReadWrite::grantedText}, Case{Reply::Refuse, ReadWrite::refusedText}}) {
+  for (const Case& c : {Case{Reply::Grant, LaneFile::grantedText}, Case{Reply::Refuse, LaneFile::refusedText}}) {
     AppHarness app(unasked(c.reply));
     app.tap(100, 150);  // the green background also asks
-    EXPECT_EQ(app.main->text_field->htmlText(), QStringLiteral("<h2>") + c.text + QStringLiteral("</h2>"));
-    EXPECT_EQ(app.main->readWrite->granted_bl, c.reply == Reply::Grant);
+    EXPECT_EQ(app.editor->startMessage->htmlText(), QStringLiteral("<h2>") + c.text + QStringLiteral("</h2>"));
+    EXPECT_EQ(app.editor->laneFile->storageGranted, c.reply == Reply::Grant);
   }
 }
 
@@ -44,7 +44,7 @@ TEST(StartScreen, CameraOpensOnlyOnceStorageIsGranted) {
   app.settle();
   app.tap(QStringLiteral("start_sp/camera_btn"));
   EXPECT_EQ(app.platform.camera->captures, 1);
-  EXPECT_TRUE(app.main->_preventExit);
+  EXPECT_TRUE(app.editor->exitPrevented_);
 }
 
 TEST(StartScreen, CameraRefusedWritesDenied) {
@@ -56,15 +56,15 @@ TEST(StartScreen, CameraRefusedWritesDenied) {
   };
   AppHarness app(o);
   app.tap(QStringLiteral("start_sp/camera_btn"));
-  EXPECT_EQ(app.main->text_field->htmlText(), QStringLiteral("<h2>denied</h2>"));
+  EXPECT_EQ(app.editor->startMessage->htmlText(), QStringLiteral("<h2>denied</h2>"));
 }
 
 TEST(StartScreen, CameraRollErrorIsReported) {
   AppHarness app;
   app.platform.cameraRoll->browseResult = platform::fake::FakePlatform::pickFailed();
   app.tap(QStringLiteral("start_sp/cameraRoll_btn"));
-  EXPECT_EQ(app.main->text_field->htmlText(), QStringLiteral("<h2>カメラロール\u3000エラー</h2>"));
-  EXPECT_NE(app.main->start_sp, nullptr);
+  EXPECT_EQ(app.editor->startMessage->htmlText(), QStringLiteral("<h2>カメラロール\u3000エラー</h2>"));
+  EXPECT_NE(app.editor->startSheet, nullptr);
 }
 
 TEST(StartScreen, FileBrowserWhereThereIsNoCameraRoll) {
@@ -79,15 +79,15 @@ TEST(StartScreen, FileBrowserWhereThereIsNoCameraRoll) {
   EXPECT_EQ(filters[0].caption, QStringLiteral("SWF/JPG/PNG Files"));
   EXPECT_EQ(filters[0].patterns, QStringLiteral("*.jpeg; *.jpg;*.gif;*.png"));
   EXPECT_EQ(filters[1].patterns, QStringLiteral("*.*"));
-  EXPECT_NE(app.main->parent_sp, nullptr);
-  EXPECT_FALSE(app.main->_preventExit) << "the file browser sets no picker guard";
+  EXPECT_NE(app.editor->pictureContainer, nullptr);
+  EXPECT_FALSE(app.editor->exitPrevented_) << "the file browser sets no picker guard";
 }
 
 TEST(StartScreen, HelpPageDragsWithinItsBoundsAndCloses) {
   AppHarness app;
   app.tap(QStringLiteral("start_sp/help_btn"));
-  ASSERT_NE(app.main->help_sp, nullptr);
-  EXPECT_EQ(app.main->closePanel, QStringLiteral("1001"));
+  ASSERT_NE(app.editor->helpSheet, nullptr);
+  EXPECT_EQ(app.editor->openPanel, QStringLiteral("1001"));
   stage::Node* content = app.find(QStringLiteral("help_sp/UnderText"));
   ASSERT_NE(content, nullptr);
   app.press(360, 600);
@@ -98,8 +98,8 @@ TEST(StartScreen, HelpPageDragsWithinItsBoundsAndCloses) {
   app.release(360, -20000);
   app.settle();
   app.tap(QStringLiteral("help_sp/remove1_btn"));
-  EXPECT_EQ(app.main->help_sp, nullptr);
-  EXPECT_EQ(app.main->closePanel, QString());
+  EXPECT_EQ(app.editor->helpSheet, nullptr);
+  EXPECT_EQ(app.editor->openPanel, QString());
 }
 
 TEST(StartScreen, RateButtonPromotesOnlyWhenDue) {
@@ -132,8 +132,8 @@ TEST(StartScreen, APickedPictureAsksForItsPaintAtOnce) {
   asked = 0;
   app.release(at.x(), at.y());
   app.settle();
-  ASSERT_NE(app.main->parent_sp, nullptr);
+  ASSERT_NE(app.editor->pictureContainer, nullptr);
   EXPECT_GE(asked, 1);
-  EXPECT_EQ(app.main->base_bitmap->raster()->width(), 720);
-  EXPECT_EQ(app.main->base_bitmap->raster()->height(), 960);
+  EXPECT_EQ(app.editor->photoLayer->raster()->width(), 720);
+  EXPECT_EQ(app.editor->photoLayer->raster()->height(), 960);
 }

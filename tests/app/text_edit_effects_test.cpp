@@ -3,7 +3,7 @@
 // first change made on it with an effect tool puts that tool's list in their place.
 #include <gtest/gtest.h>
 
-#include "app/tools/Filter6.h"
+#include "app/effects/DropShadowTool.h"
 #include "effects_fixture.h"
 #include "stage/filters/DropShadowFilter.h"
 #include "stage/filters/GlowFilter.h"
@@ -26,21 +26,21 @@ TEST(TextEditEffects, AnEditedTextShowsTheEffectsItHadAndItsListsStartEmpty) {
   ASSERT_EQ(countOf<stage::DropShadowFilter>(TextApp::field(original)->filters()), 1)
       << "the drop shadow is on the letters";
   t.app.tap(QStringLiteral("panel_le/remove_btn"));
-  ASSERT_EQ(shadow.panel_sp, nullptr);
+  ASSERT_EQ(shadow.panelSheet, nullptr);
 
   // "editor", then "OK" on the input sheet.
   t.app.tap(QStringLiteral("lane/16"));
   t.tapControl(QStringLiteral("tab1_sp"), QStringLiteral("edite_myText"));
-  ASSERT_NE(t.tool().tmp_sp, nullptr);
+  ASSERT_NE(t.tool().inputSheet, nullptr);
   t.app.tap(QStringLiteral("tmp_sp/btn"));
-  ASSERT_EQ(t.m.movable_arr.size(), 1u);
-  stage::Node* edited = t.m.movable_arr.front();
+  ASSERT_EQ(t.m.movables.size(), 1u);
+  stage::Node* edited = t.m.movables.front();
   ASSERT_NE(edited, original);
   EXPECT_EQ(countOf<stage::DropShadowFilter>(TextApp::field(edited)->filters()), 1) << "shown at once";
   const QString serial = edited->name().section(QLatin1Char(','), 1, 1);
-  ASSERT_EQ(t.m.effect_obj.count(serial), 1u);
-  EXPECT_EQ(t.m.effect_obj[serial].size(), 0u) << "its own list starts empty";
-  t.tool().remove1();
+  ASSERT_EQ(t.m.letterFilters.count(serial), 1u);
+  EXPECT_EQ(t.m.letterFilters[serial].size(), 0u) << "its own list starts empty";
+  t.tool().closePanel();
 
   // The first effect on the new text puts that tool's list in place of the carried one.
   EffectTool& glow = t.open(24);

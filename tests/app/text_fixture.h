@@ -4,36 +4,36 @@
 #include <QString>
 #include <memory>
 
-#include "app/Main.h"
+#include "app/editor/Editor.h"
 #include "app/harness/AppHarness.h"
-#include "app/tools/Letter.h"
-#include "app/tools/Setting.h"
-#include "app/tools/Setting1.h"
+#include "app/text/TextTool.h"
+#include "app/text/CurrentTextStyle.h"
+#include "app/text/TextBoxDefaults.h"
 #include "stage/text/TextField.h"
 
 struct TextApp {
   AppHarness app;
-  Main& m;
+  Editor& m;
   std::unique_ptr<stage::TextField> typed = std::make_unique<stage::TextField>(QStringLiteral("typed"));
 
-  explicit TextApp(bool openPanel = true) : m(*app.main) {
-    Setting1::reset();
+  explicit TextApp(bool openPanel = true) : m(*app.editor) {
+    TextBoxDefaults::reset();
     app.pickPicture(AppHarness::picture(720, 960));
-    if (!m.tool16) m.toolSelect(16);
+    if (!m.textTool) m.putToolOnLane(16);
     if (openPanel) app.tap(QStringLiteral("lane/16"));
   }
   ~TextApp() {
-    if (m.tool16) m.tool16->tmp_textField = nullptr;
+    if (m.textTool) m.textTool->inputField = nullptr;
   }
-  Letter& tool() { return *m.tool16; }
-  Setting& settings() { return *m.settingClass; }
+  TextTool& tool() { return *m.textTool; }
+  CurrentTextStyle& settings() { return *m.textStyle; }
 
   // A new text with `text` after the two spaces the input sheet puts first.
   stage::Node* makeText(const QString& text) {
     typed->setText(QStringLiteral("  ") + text);
-    tool().tmp_textField = typed.get();
-    tool().makeSP();
-    return m.currentSP;
+    tool().inputField = typed.get();
+    tool().makeTextObject();
+    return m.selectedObject;
   }
   static stage::TextField* field(stage::Node* text) { return dynamic_cast<stage::TextField*>(text->at(0)); }
   static stage::TextStyle div(stage::Node* text) {
@@ -49,6 +49,6 @@ struct TextApp {
   void tapControl(const QString& tab, const QString& name) {
     app.tap(QStringLiteral("panel_le/") + tab + QLatin1Char('/') + name);
   }
-  QString status() const { return m.a_txt->text(); }
+  QString status() const { return m.statusLine->text(); }
   std::uint32_t statusColor() const { return m.statusColor(); }
 };

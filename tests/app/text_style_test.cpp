@@ -14,8 +14,8 @@ TEST(TextStyle, ColourStringsAsTheStyleWritesAndReadsThem) {
     const char* written;
   } cases[] = {{0x111111, "#111111"}, {0x00FF00, "#ff00"}, {0x0000FF, "#ff"}, {0x000000, "#0"}, {0xFFFFFF, "#ffffff"}};
   for (const auto& c : cases) {
-    Setting1::color = c.rgb;
-    stage::TextField* sample = t.m.getLetterValue();
+    TextBoxDefaults::textColor = c.rgb;
+    stage::TextField* sample = t.m.sampleTextField();
     ASSERT_NE(sample, nullptr);
     const auto div = sample->styleSheet().style(QStringLiteral("div"));
     ASSERT_TRUE(div && div->color);
@@ -37,8 +37,8 @@ TEST(TextStyle, FirstTextTakesTheStartStyleAndNoBox) {
   EXPECT_EQ(s.letterSpacing.value_or(-1), 5);
   EXPECT_EQ(s.leading.value_or(-1), 65);
   EXPECT_EQ(s.textDecoration.value_or(QString()), QStringLiteral("none"));
-  EXPECT_EQ(t.tool().bg_alpha, 0);
-  EXPECT_EQ(t.tool().line_alpha, 0);
+  EXPECT_EQ(t.tool().boxFillAlpha, 0);
+  EXPECT_EQ(t.tool().boxOutlineAlpha, 0);
   EXPECT_EQ(TextApp::field(text)->text(), QStringLiteral("  Hello"));
 }
 
@@ -54,14 +54,14 @@ TEST(TextStyle, BoxAndFrameGeometryAtTheDefaultAndAtZeroPadding) {
   EXPECT_NEAR(box.y(), -15 - 1, 1e-6);
   EXPECT_NEAR(box.width(), w + 25 + 2, 1e-6);
   EXPECT_NEAR(box.height(), h + 30 + 2, 1e-6);
-  ASSERT_EQ(t.m.focus1_sp->parent(), text);
-  const QRectF frame = t.m.focus1_sp->graphics().bounds();
+  ASSERT_EQ(t.m.selectionFrame->parent(), text);
+  const QRectF frame = t.m.selectionFrame->graphics().bounds();
   EXPECT_NEAR(frame.x(), 0 - 1.5, 1e-6);
   EXPECT_NEAR(frame.y(), -10 - 1.5, 1e-6);
   EXPECT_NEAR(frame.width(), w + 20 + 3, 1e-6);
   EXPECT_NEAR(frame.height(), h + 20 + 3, 1e-6);
 
-  Setting1::bg_num = 0;
+  TextBoxDefaults::padding = 0;
   t.tool().repaint();
   const QRectF tight = text->graphics().bounds();
   EXPECT_NEAR(tight.x(), 7.5 - 1, 1e-6);
@@ -74,29 +74,29 @@ TEST(TextStyle, RestyleReachesOnlyTheSelectedText) {
   stage::Node* first = t.makeText(QStringLiteral("one"));
   first->setPosition(40, 200);
   stage::Node* second = t.makeText(QStringLiteral("two"));
-  ASSERT_EQ(t.m.currentSP, second);
+  ASSERT_EQ(t.m.selectedObject, second);
   const double before = TextApp::field(second)->textWidth();
 
   t.formatEar();
   t.tapControl(QStringLiteral("tab2_sp"), QStringLiteral("U_myText"));
   EXPECT_EQ(TextApp::div(second).textDecoration.value_or(QString()), QStringLiteral("underline"));
   EXPECT_EQ(TextApp::div(first).textDecoration.value_or(QString()), QStringLiteral("none"));
-  EXPECT_TRUE(t.tool().u_bl);
+  EXPECT_TRUE(t.tool().underlineOn);
 
   // The family goes in place into the record; the selected text follows, its box with it.
-  t.settings().normalStyle.fontFamily = QStringLiteral("Lobster");
-  t.settings().selectedFont();
+  t.settings().currentStyle.fontFamily = QStringLiteral("Lobster");
+  t.settings().applyToSelectedText();
   EXPECT_EQ(TextApp::div(second).fontFamily.value_or(QString()), QStringLiteral("Lobster"));
   EXPECT_EQ(TextApp::div(first).fontFamily.value_or(QString()), QStringLiteral("Rounds Black"));
-  EXPECT_EQ(t.settings().nowFont, QStringLiteral("Lobster"));
+  EXPECT_EQ(t.settings().currentFamily, QStringLiteral("Lobster"));
   const double w = TextApp::field(second)->textWidth();
   EXPECT_NE(w, before);
   EXPECT_NEAR(second->graphics().bounds().width(), w + 25 + 2, 1e-6);
 
   // With no text selected only the record changes, and the next text takes it.
-  t.m.currentSP = nullptr;
-  t.settings().normalStyle.fontFamily = QStringLiteral("Vera");
-  t.settings().selectedFont();
+  t.m.selectedObject = nullptr;
+  t.settings().currentStyle.fontFamily = QStringLiteral("Vera");
+  t.settings().applyToSelectedText();
   EXPECT_EQ(TextApp::div(second).fontFamily.value_or(QString()), QStringLiteral("Lobster"));
   stage::Node* third = t.makeText(QStringLiteral("three"));
   EXPECT_EQ(TextApp::div(third).fontFamily.value_or(QString()), QStringLiteral("Vera"));
@@ -125,12 +125,12 @@ TEST(TextStyle, TenThousandCharacterTextLaysOutAndBurnsIn) {
     EXPECT_GT(f->textHeight(), 0);
     const QImage shot = t.app.render();
     EXPECT_EQ(shot.width(), 720);
-    const std::size_t entries = t.m.bd_arr.size();
+    const std::size_t entries = t.m.drawingHistory.size();
     t.tapControl(QStringLiteral("tab1_sp"), QStringLiteral("paste_myText"));
-    EXPECT_EQ(t.m.bd_arr.size(), entries + 1);
-    EXPECT_TRUE(t.m.movable_arr.empty());
-    EXPECT_EQ(t.tool().panel_sp, nullptr);
+    EXPECT_EQ(t.m.drawingHistory.size(), entries + 1);
+    EXPECT_TRUE(t.m.movables.empty());
+    EXPECT_EQ(t.tool().panelSheet, nullptr);
     t.app.tap(QStringLiteral("lane/16"));
-    ASSERT_NE(t.tool().panel_sp, nullptr);
+    ASSERT_NE(t.tool().panelSheet, nullptr);
   }
 }

@@ -2,7 +2,7 @@
 // and after undos, a text seen edge-on, and a filled text in the 3D layer.
 #include <gtest/gtest.h>
 
-#include "app/DrawingCalls.h"
+#include "app/drawing/DrawingCalls.h"
 #include "fills_fixture.h"
 #include "stage/display/Picture.h"
 #include "stage/filters/GlowFilter.h"
@@ -12,7 +12,7 @@
 namespace {
 
 // The share of `points` (screen) that the drawing layer holds opaquely.
-double burntShare(const Main& m, const std::vector<QPoint>& points) {
+double burntShare(const Editor& m, const std::vector<QPoint>& points) {
   if (points.empty()) return 0;
   std::size_t burnt = 0;
   for (const QPoint& p : points) {
@@ -42,7 +42,7 @@ TEST(TiltCommit, ScaleAndTurnAreBurntInAsShown) {
     text->setScaleY(c.scale);
     text->setRotation(c.rotation);
     t.open();
-    drawingcalls::rotation3D(t.m, c.gesture);
+    drawingcalls::tiltRotate(t.m, c.gesture);
     t.control(QStringLiteral("axis_X"));
     t.releaseAt(TiltApp::tiltAt(25));
     const std::vector<QPoint> letters = shownLetters(t, text);
@@ -76,9 +76,9 @@ TEST(TiltCommit, OverAHalfClearStrokeTheHistoryEntryHoldsOnlyTheText) {
   band.graphics().beginFill(0x0000FF, 0.5);
   band.graphics().drawRect(0, 400, 720, 300);
   band.graphics().endFill();
-  t.m.writaAndSave(band, {});
-  const QImage beforeText = t.m.bitmap->raster()->image().copy();
-  const int entries = int(t.m.bd_arr.size());
+  t.m.writeAndSave(band, {});
+  const QImage beforeText = t.m.drawingLayer->raster()->image().copy();
+  const int entries = int(t.m.drawingHistory.size());
 
   stage::Node* text = t.makeText(QStringLiteral("over"));
   t.open();
@@ -86,15 +86,15 @@ TEST(TiltCommit, OverAHalfClearStrokeTheHistoryEntryHoldsOnlyTheText) {
   t.releaseAt(TiltApp::tiltAt(30));
   const QRectF shown = text->getBounds(&t.m);
   t.control(QStringLiteral("paste_btn"));
-  EXPECT_EQ(int(t.m.bd_arr.size()), entries + 1);
+  EXPECT_EQ(int(t.m.drawingHistory.size()), entries + 1);
   // Beside the text the band is as it was.
-  const QPointF beside = t.m.bitmap->globalToLocal(QPointF(20, shown.center().y()));
-  const std::uint32_t band0 = t.m.bitmap->raster()->pixel(int(beside.x()), int(beside.y()));
+  const QPointF beside = t.m.drawingLayer->globalToLocal(QPointF(20, shown.center().y()));
+  const std::uint32_t band0 = t.m.drawingLayer->raster()->pixel(int(beside.x()), int(beside.y()));
   EXPECT_NEAR(double(band0 >> 24), 128, 2);
   EXPECT_EQ(band0 & 0xFFFFFFu, 0x0000FFu);
   // One undo takes exactly the text away.
-  t.m.displayBitmap(-1);
-  EXPECT_EQ(t.m.bitmap->raster()->image(), beforeText);
+  t.m.showHistoryStep(-1);
+  EXPECT_EQ(t.m.drawingLayer->raster()->image(), beforeText);
 }
 
 TEST(TiltCommit, CommittingAfterTwoUndosDropsTheRedoEntries) {
@@ -103,17 +103,17 @@ TEST(TiltCommit, CommittingAfterTwoUndosDropsTheRedoEntries) {
   dot.graphics().beginFill(0xFF0000);
   dot.graphics().drawRect(10, 10, 20, 20);
   dot.graphics().endFill();
-  for (int i = 0; i < 3; ++i) t.m.writaAndSave(dot, {});
-  const int entries = int(t.m.bd_arr.size());
-  t.m.displayBitmap(-1);
-  t.m.displayBitmap(-1);
+  for (int i = 0; i < 3; ++i) t.m.writeAndSave(dot, {});
+  const int entries = int(t.m.drawingHistory.size());
+  t.m.showHistoryStep(-1);
+  t.m.showHistoryStep(-1);
   t.makeText(QStringLiteral("redo"));
   t.open();
   t.control(QStringLiteral("paste_btn"));
-  EXPECT_EQ(int(t.m.bd_arr.size()), entries - 1);
-  EXPECT_EQ(t.m.bd_cnt, entries - 2);
-  t.m.displayBitmap(1);  // nothing left to redo
-  EXPECT_EQ(t.m.bd_cnt, entries - 2);
+  EXPECT_EQ(int(t.m.drawingHistory.size()), entries - 1);
+  EXPECT_EQ(t.m.historyPosition, entries - 2);
+  t.m.showHistoryStep(1);  // nothing left to redo
+  EXPECT_EQ(t.m.historyPosition, entries - 2);
 }
 
 TEST(TiltCommit, AQuarterTiltIsBurntInAsShownAndEdgeOnItBurnsNothing) {
@@ -139,16 +139,16 @@ TEST(TiltCommit, AQuarterTiltIsBurntInAsShownAndEdgeOnItBurnsNothing) {
     t.open();
     t.pressMap();
     t.app.tap(350, 450);  // column 0, row 1: the middle of the left edge
-    ASSERT_EQ(t.tilt().numShape, 2);
+    ASSERT_EQ(t.tilt().vanishingCell, 2);
     t.control(QStringLiteral("axis_Y"));
     t.releaseAt(TiltApp::tiltAt(90));
     EXPECT_LT(shownLetters(t, text).size(), 5u);
-    const QImage before = t.m.bitmap->raster()->image().copy();
-    const std::size_t history = t.m.bd_arr.size();
+    const QImage before = t.m.drawingLayer->raster()->image().copy();
+    const std::size_t history = t.m.drawingHistory.size();
     t.control(QStringLiteral("paste_btn"));
     EXPECT_FALSE(t.tilt().panelOpen());
-    EXPECT_EQ(t.m.bd_arr.size(), history + 1);
-    const QImage after = t.m.bitmap->raster()->image();
+    EXPECT_EQ(t.m.drawingHistory.size(), history + 1);
+    const QImage after = t.m.drawingLayer->raster()->image();
     int changed = 0;
     for (int y = 0; y < after.height(); ++y)
       for (int x = 0; x < after.width(); ++x) changed += after.pixel(x, y) != before.pixel(x, y);
@@ -159,28 +159,28 @@ TEST(TiltCommit, AQuarterTiltIsBurntInAsShownAndEdgeOnItBurnsNothing) {
 TEST(TiltCommit, AFilledTextKeepsItsPatternAndItsLettersTakeTheirEffects) {
   FillApp f;
   stage::Node* text = f.makeText(QStringLiteral("MOW"));
-  f.tapTexture();
+  f.tapPatternFill();
   f.tapTile(1);
   ASSERT_NE(FillApp::group(text), nullptr);
-  f.texture().remove1();
+  f.patternFill().closePanel();
   const QString serial = text->name().section(QLatin1Char(','), 1, 1);
   stage::GlowFilter glow;
   glow.color = 0x00FF00;
-  f.m.effect_obj[serial].add(glow);
-  f.m.effect_bg_obj[serial].add(glow);
-  f.m.effect_bg_obj[serial].add(glow);
-  f.m.toolSelect(30);
-  ASSERT_TRUE(f.m.tool30);
+  f.m.letterFilters[serial].add(glow);
+  f.m.objectFilters[serial].add(glow);
+  f.m.objectFilters[serial].add(glow);
+  f.m.putToolOnLane(30);
+  ASSERT_TRUE(f.m.tiltTool);
   f.app.tap(QStringLiteral("lane/30"));
-  ASSERT_TRUE(f.m.tool30->panelOpen());
+  ASSERT_TRUE(f.m.tiltTool->panelOpen());
 
   ASSERT_EQ(text->numChildren(), 1);
   stage::Node* layer = text->at(0);
   ASSERT_EQ(layer->name(), QStringLiteral("3D"));
   ASSERT_EQ(layer->numChildren(), 1);
   stage::Node* group = layer->at(0);
-  EXPECT_EQ(group->name(), LetterFill::kGroup);
-  EXPECT_EQ(text->byName(LetterFill::kCopy), nullptr) << "the plain copy is gone";
+  EXPECT_EQ(group->name(), LetterFill::kFillGroupName);
+  EXPECT_EQ(text->byName(LetterFill::kPlainCopyName), nullptr) << "the plain copy is gone";
   EXPECT_TRUE(FillApp::paintOf(group));
   stage::Node* letters = group->at(0);
   EXPECT_EQ(letters->blendMode(), stage::BlendMode::Alpha);

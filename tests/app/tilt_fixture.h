@@ -5,8 +5,8 @@
 #include <QString>
 #include <cmath>
 
-#include "app/tools/SliderClass.h"
-#include "app/tools/Text3D.h"
+#include "app/controls/PanelSlider.h"
+#include "app/transform/TiltTool.h"
 #include "movable_fixtures.h"
 #include "text_fixture.h"
 
@@ -25,20 +25,20 @@ inline std::vector<QPoint> letterPixels(const QImage& with, const QImage& withou
 
 struct TiltApp : TextApp {
   TiltApp() : TextApp(true) {
-    tool().remove1();
-    if (!m.tool30) m.toolSelect(30);
+    tool().closePanel();
+    if (!m.tiltTool) m.putToolOnLane(30);
   }
-  Text3D& tilt() { return *m.tool30; }
+  TiltTool& tilt() { return *m.tiltTool; }
   void open() { app.tap(QStringLiteral("lane/30")); }
   // A press (and lift) on a control of the panel.
   void control(const QString& name) { app.tap(QStringLiteral("panel_le/") + name); }
   // The knob picked up where it stands and let go at x.
   void releaseAt(double x) {
     ASSERT_TRUE(tilt().slider());
-    const double from = tilt().slider()->round_mc->x();
-    app.press(from, SliderClass::kTrackY);
-    if (x != from) app.move(x, SliderClass::kTrackY);
-    app.release(x, SliderClass::kTrackY);
+    const double from = tilt().slider()->knobClip->x();
+    app.press(from, PanelSlider::kTrackY);
+    if (x != from) app.move(x, PanelSlider::kTrackY);
+    app.release(x, PanelSlider::kTrackY);
   }
   // Knob x for a tilt in degrees, and for a view angle.
   static double tiltAt(double degrees) { return (degrees + 180) * 450 / 360 + 200; }

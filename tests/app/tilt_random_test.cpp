@@ -4,22 +4,22 @@
 
 #include <random>
 
-#include "app/DrawingCalls.h"
+#include "app/drawing/DrawingCalls.h"
 #include "stage/display/Container.h"
 #include "tilt_fixture.h"
 
 namespace {
 
 void checkRules(TiltApp& t, int step) {
-  Text3D& tool = t.tilt();
+  TiltTool& tool = t.tilt();
   if (tool.panelOpen()) {
-    ASSERT_EQ(t.m.closePanel, QStringLiteral("30")) << step;
-    ASSERT_TRUE(t.m.currentSP) << step;
-    ASSERT_EQ(t.m.currentSP->numChildren(), 1) << step;
-    ASSERT_EQ(t.m.currentSP->at(0)->name(), QStringLiteral("3D")) << step;
-    ASSERT_NE(t.m.focus1_sp->parent(), t.m.currentSP) << step;
+    ASSERT_EQ(t.m.openPanel, QStringLiteral("30")) << step;
+    ASSERT_TRUE(t.m.selectedObject) << step;
+    ASSERT_EQ(t.m.selectedObject->numChildren(), 1) << step;
+    ASSERT_EQ(t.m.selectedObject->at(0)->name(), QStringLiteral("3D")) << step;
+    ASSERT_NE(t.m.selectionFrame->parent(), t.m.selectedObject) << step;
   } else {
-    ASSERT_NE(t.m.closePanel, QStringLiteral("30")) << step;
+    ASSERT_NE(t.m.openPanel, QStringLiteral("30")) << step;
     ASSERT_FALSE(tool.picker()) << step;
     ASSERT_FALSE(tool.slider()) << step;
     ASSERT_FALSE(t.app.find(QStringLiteral("panel_le/vanishing_marker"))) << step;
@@ -27,8 +27,8 @@ void checkRules(TiltApp& t, int step) {
   if (tool.picker()) {
     ASSERT_TRUE(tool.panelOpen()) << step;
   }
-  if (t.m.parent_sp) {
-    ASSERT_LT(t.m.bd_cnt, int(t.m.bd_arr.size())) << step;
+  if (t.m.pictureContainer) {
+    ASSERT_LT(t.m.historyPosition, int(t.m.drawingHistory.size())) << step;
   }
 }
 
@@ -54,7 +54,7 @@ TEST(TiltRandom, RandomUseKeepsPanelMarkAndLayerInStep) {
           break;
         case 5: t.pressMap(); break;
         case 6: t.app.tap(real(0, 720), real(0, 1280)); break;
-        case 7: drawingcalls::rotation3D(t.m, real(-90, 90)); break;
+        case 7: drawingcalls::tiltRotate(t.m, real(-90, 90)); break;
         case 8:
           if (pick(3) == 0) t.app.backKey();
           break;
@@ -74,9 +74,9 @@ TEST(TiltRandom, RandomUseKeepsPanelMarkAndLayerInStep) {
       }
       ASSERT_NO_FATAL_FAILURE(checkRules(t, step)) << "seed " << seed;
       // The back key with nothing open goes to the start screen: pick a picture again.
-      if (!t.m.parent_sp) t.app.pickPicture(AppHarness::picture(720, 960));
-      if (!t.m.tool30) t.m.toolSelect(30);
-      if (!t.m.tool16) t.m.toolSelect(16);
+      if (!t.m.pictureContainer) t.app.pickPicture(AppHarness::picture(720, 960));
+      if (!t.m.tiltTool) t.m.putToolOnLane(30);
+      if (!t.m.textTool) t.m.putToolOnLane(16);
     }
   }
 }

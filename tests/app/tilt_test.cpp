@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/DrawingCalls.h"
+#include "app/drawing/DrawingCalls.h"
 #include "stage/display/Container.h"
 #include "stage/raster/Raster.h"
 #include "tilt_fixture.h"
@@ -14,7 +14,7 @@ namespace {
 TEST(Tilt, RefusalsOpenNothing) {
   TiltApp t;
   // No selection.
-  t.m.currentSP = nullptr;
+  t.m.selectedObject = nullptr;
   t.open();
   EXPECT_FALSE(t.tilt().panelOpen());
   EXPECT_EQ(t.status(), QStringLiteral("Please choose\ntext"));
@@ -32,12 +32,12 @@ TEST(Tilt, RefusalsOpenNothing) {
 
   // A quarter-turned picture.
   stage::Node* text = t.makeText(QStringLiteral("turn"));
-  t.m.parent_sp->setRotation(90);
+  t.m.pictureContainer->setRotation(90);
   t.open();
   EXPECT_FALSE(t.tilt().panelOpen());
   EXPECT_EQ(t.status(), QStringLiteral("rotated image is impossible"));
   EXPECT_EQ(text->at(0)->name(), QStringLiteral("text"));
-  EXPECT_EQ(t.m.focus1_sp->parent(), text);
+  EXPECT_EQ(t.m.selectionFrame->parent(), text);
 }
 
 TEST(Tilt, OpeningMovesTheLettersIntoTheLayerWithScaleAndTurn) {
@@ -51,7 +51,7 @@ TEST(Tilt, OpeningMovesTheLettersIntoTheLayerWithScaleAndTurn) {
   t.open();
 
   ASSERT_TRUE(t.tilt().panelOpen());
-  EXPECT_EQ(t.m.closePanel, QStringLiteral("30"));
+  EXPECT_EQ(t.m.openPanel, QStringLiteral("30"));
   EXPECT_EQ(t.status(), QStringLiteral("paste text"));
   EXPECT_EQ(t.statusColor(), 0xFF0000u);
   ASSERT_EQ(text->numChildren(), 1);
@@ -59,7 +59,7 @@ TEST(Tilt, OpeningMovesTheLettersIntoTheLayerWithScaleAndTurn) {
   EXPECT_EQ(layer->name(), QStringLiteral("3D"));
   EXPECT_EQ(layer->blendMode(), stage::BlendMode::Layer);
   EXPECT_EQ(layer->at(0), letters);
-  EXPECT_EQ(t.m.focus1_sp->parent(), nullptr);
+  EXPECT_EQ(t.m.selectionFrame->parent(), nullptr);
   EXPECT_DOUBLE_EQ(text->scaleX(), 1);
   EXPECT_DOUBLE_EQ(text->rotation(), 0);
   EXPECT_DOUBLE_EQ(layer->scaleX(), 1.5);
@@ -73,12 +73,12 @@ TEST(Tilt, OpeningMovesTheLettersIntoTheLayerWithScaleAndTurn) {
   EXPECT_NEAR(after.bottom(), before.bottom(), 3);
 
   // The turn goes to the layer, never to the object.
-  drawingcalls::rotation3D(t.m, 10);
+  drawingcalls::tiltRotate(t.m, 10);
   EXPECT_DOUBLE_EQ(layer->rotationZ(), 40);
   EXPECT_DOUBLE_EQ(text->rotation(), 0);
 
   // The text can no longer be opened again: it holds no frame.
-  t.tilt().remove1();
+  t.tilt().closePanel();
   t.open();
   EXPECT_FALSE(t.tilt().panelOpen());
 }
@@ -96,7 +96,7 @@ TEST(Tilt, EachControlShapesTheProjection) {
   // View angle: the left end reads 0, which is shown but not applied.
   t.control(QStringLiteral("fieldOfView"));
   ASSERT_TRUE(t.tilt().slider());
-  EXPECT_DOUBLE_EQ(t.tilt().slider()->round_mc->x(), TiltApp::viewAt(55));
+  EXPECT_DOUBLE_EQ(t.tilt().slider()->knobClip->x(), TiltApp::viewAt(55));
   EXPECT_EQ(t.app.find(QStringLiteral("panel_le/scale_left"))->visible(), true);
   t.releaseAt(200);
   EXPECT_EQ(t.status(), QStringLiteral(" しやかく:0"));
@@ -106,7 +106,7 @@ TEST(Tilt, EachControlShapesTheProjection) {
 
   // "vertically" at the right end: a half turn about the horizontal axis.
   t.control(QStringLiteral("axis_X"));
-  EXPECT_DOUBLE_EQ(t.tilt().slider()->round_mc->x(), TiltApp::tiltAt(0));
+  EXPECT_DOUBLE_EQ(t.tilt().slider()->knobClip->x(), TiltApp::tiltAt(0));
   t.releaseAt(650);
   EXPECT_EQ(t.status(), QStringLiteral(" X軸\u3000:180度"));
   EXPECT_DOUBLE_EQ(layer->rotationX(), 180);
@@ -123,7 +123,7 @@ TEST(Tilt, EachControlShapesTheProjection) {
   t.control(QStringLiteral("fieldOfView"));
   t.releaseAt(TiltApp::viewAt(120));
   EXPECT_DOUBLE_EQ(layer->projection()->fieldOfView, 120);
-  EXPECT_EQ(t.tilt().angle, 120);
+  EXPECT_EQ(t.tilt().fieldOfView, 120);
   const QRect narrow = ink();
   EXPECT_NE(narrow, tilted) << "the view angle changes the perspective";
 }
@@ -138,7 +138,7 @@ TEST(Tilt, TheVanishingPointPicksACellOrNothingAndAlwaysCloses) {
   EXPECT_EQ(t.tilt().picker()->parent(), &t.m);
   t.app.tap(350, 550);
   EXPECT_FALSE(t.tilt().picker());
-  EXPECT_EQ(t.tilt().numShape, 3);
+  EXPECT_EQ(t.tilt().vanishingCell, 3);
   EXPECT_EQ(QPointF(t.tilt().marker()->x(), t.tilt().marker()->y()), QPointF(350, 130));
   ASSERT_TRUE(t.layer(text)->projection().has_value());
   EXPECT_NEAR(t.layer(text)->projection()->projectionCenter.x(), 0, 1e-9);
@@ -149,7 +149,7 @@ TEST(Tilt, TheVanishingPointPicksACellOrNothingAndAlwaysCloses) {
   ASSERT_TRUE(t.tilt().picker());
   t.app.tap(300, 350);
   EXPECT_FALSE(t.tilt().picker());
-  EXPECT_EQ(t.tilt().numShape, 3);
+  EXPECT_EQ(t.tilt().vanishingCell, 3);
 
   // A press on the panel beside the map opens nothing.
   t.app.tap(250, 900 + 120);
@@ -164,7 +164,7 @@ TEST(Tilt, PasteBurnsTheTiltedLettersInWhereTheyWereShown) {
   t.releaseAt(TiltApp::tiltAt(50));
   t.control(QStringLiteral("axis_X"));
   t.releaseAt(TiltApp::tiltAt(-30));
-  drawingcalls::rotation3D(t.m, 15);
+  drawingcalls::tiltRotate(t.m, 15);
 
   const QRect area = text->getBounds(&t.m).toAlignedRect().adjusted(-4, -4, 4, 4);
   const QImage with = t.app.render();
@@ -174,13 +174,13 @@ TEST(Tilt, PasteBurnsTheTiltedLettersInWhereTheyWereShown) {
   const std::vector<QPoint> letters = letterPixels(with, without, area);
   ASSERT_GT(letters.size(), 50u);
 
-  const std::size_t history = t.m.bd_arr.size();
+  const std::size_t history = t.m.drawingHistory.size();
   t.control(QStringLiteral("paste_btn"));
   EXPECT_FALSE(t.tilt().panelOpen());
-  EXPECT_EQ(t.m.closePanel, QString());
-  EXPECT_EQ(t.m.bd_arr.size(), history + 1);
-  EXPECT_EQ(t.m.currentSP, nullptr);
-  EXPECT_TRUE(std::find(t.m.movable_arr.begin(), t.m.movable_arr.end(), text) == t.m.movable_arr.end());
+  EXPECT_EQ(t.m.openPanel, QString());
+  EXPECT_EQ(t.m.drawingHistory.size(), history + 1);
+  EXPECT_EQ(t.m.selectedObject, nullptr);
+  EXPECT_TRUE(std::find(t.m.movables.begin(), t.m.movables.end(), text) == t.m.movables.end());
 
   std::size_t burnt = 0;
   for (const QPoint& p : letters) {
@@ -196,13 +196,13 @@ TEST(Tilt, DeleteAndBackKeyEndTheTextWithoutAHistoryEntry) {
   TiltApp t;
   stage::Node* text = t.makeText(QStringLiteral("gone"));
   t.open();
-  const std::size_t history = t.m.bd_arr.size();
+  const std::size_t history = t.m.drawingHistory.size();
   t.control(QStringLiteral("remove_btn"));
   EXPECT_FALSE(t.tilt().panelOpen());
-  EXPECT_EQ(t.m.closePanel, QString());
-  EXPECT_EQ(t.m.bd_arr.size(), history);
-  EXPECT_EQ(t.m.currentSP, nullptr);
-  EXPECT_TRUE(std::find(t.m.movable_arr.begin(), t.m.movable_arr.end(), text) == t.m.movable_arr.end());
+  EXPECT_EQ(t.m.openPanel, QString());
+  EXPECT_EQ(t.m.drawingHistory.size(), history);
+  EXPECT_EQ(t.m.selectedObject, nullptr);
+  EXPECT_TRUE(std::find(t.m.movables.begin(), t.m.movables.end(), text) == t.m.movables.end());
 
   // The back key with the picker open: the text goes, the picker and the panel close.
   stage::Node* second = t.makeText(QStringLiteral("back"));
@@ -214,10 +214,10 @@ TEST(Tilt, DeleteAndBackKeyEndTheTextWithoutAHistoryEntry) {
   EXPECT_FALSE(t.tilt().picker());
   EXPECT_FALSE(t.tilt().panelOpen());
   EXPECT_FALSE(t.tilt().slider());
-  EXPECT_EQ(t.m.closePanel, QString());
-  EXPECT_EQ(t.m.bd_arr.size(), history);
-  EXPECT_TRUE(std::find(t.m.movable_arr.begin(), t.m.movable_arr.end(), second) == t.m.movable_arr.end());
-  EXPECT_TRUE(t.m.parent_sp) << "the back key did not leave the editing screen";
+  EXPECT_EQ(t.m.openPanel, QString());
+  EXPECT_EQ(t.m.drawingHistory.size(), history);
+  EXPECT_TRUE(std::find(t.m.movables.begin(), t.m.movables.end(), second) == t.m.movables.end());
+  EXPECT_TRUE(t.m.pictureContainer) << "the back key did not leave the editing screen";
 }
 
 TEST(Tilt, KeptValuesStartTheKnobsAndTheLayerStartsUntilted) {
@@ -228,7 +228,7 @@ TEST(Tilt, KeptValuesStartTheKnobsAndTheLayerStartsUntilted) {
   t.releaseAt(TiltApp::tiltAt(45));
   t.pressMap();
   t.app.tap(550, 350);  // column 2, row 0: cell 7
-  EXPECT_EQ(t.tilt().numShape, 7);
+  EXPECT_EQ(t.tilt().vanishingCell, 7);
   t.control(QStringLiteral("remove_btn"));
 
   stage::Node* text = t.makeText(QStringLiteral("two"));
@@ -239,7 +239,7 @@ TEST(Tilt, KeptValuesStartTheKnobsAndTheLayerStartsUntilted) {
   EXPECT_EQ(QPointF(t.tilt().marker()->x(), t.tilt().marker()->y()), QPointF(390, 90));
   EXPECT_DOUBLE_EQ(t.tilt().projection().fieldOfView, 55);
   t.control(QStringLiteral("axis_Y"));
-  EXPECT_DOUBLE_EQ(t.tilt().slider()->round_mc->x(), TiltApp::tiltAt(45));
+  EXPECT_DOUBLE_EQ(t.tilt().slider()->knobClip->x(), TiltApp::tiltAt(45));
   // An untouched knob applies the kept value.
   t.releaseAt(TiltApp::tiltAt(45));
   EXPECT_DOUBLE_EQ(layer->rotationY(), 45);
@@ -258,13 +258,13 @@ TEST(Tilt, WithoutASelectionReleasesAndPasteDoNothing) {
   stage::Node* text = t.makeText(QStringLiteral("keep"));
   t.open();
   t.control(QStringLiteral("axis_X"));
-  t.m.currentSP = nullptr;
-  const std::size_t history = t.m.bd_arr.size();
+  t.m.selectedObject = nullptr;
+  const std::size_t history = t.m.drawingHistory.size();
   t.releaseAt(TiltApp::tiltAt(40));
   EXPECT_DOUBLE_EQ(t.layer(text)->rotationX(), 0);
   t.control(QStringLiteral("paste_btn"));
   EXPECT_TRUE(t.tilt().panelOpen());
-  EXPECT_EQ(t.m.bd_arr.size(), history);
+  EXPECT_EQ(t.m.drawingHistory.size(), history);
 }
 
 }  // namespace

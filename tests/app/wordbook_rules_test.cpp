@@ -2,7 +2,7 @@
 // lists, and which entry a press on the overlay lands on.
 #include <gtest/gtest.h>
 
-#include "app/tools/WordBook.h"
+#include "app/text/WordBook.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(WordBookRules, ListsTakeFirstFiveCharactersWithoutBreaks) {
   const QString emoji = QString::fromUcs4(U"😀😀😀😀😀😀");
   EXPECT_EQ(WordBook::listMarkup({emoji}).first, QStringLiteral("<div>") + QString::fromUcs4(U"😀😀😀😀😀") +
                                                       QStringLiteral("\n") + end);
-  EXPECT_EQ(WordBook::deleteBR(QStringLiteral("a\r\nb\nc\r")), QStringLiteral("abc"));
+  EXPECT_EQ(WordBook::stripLineBreaks(QStringLiteral("a\r\nb\nc\r")), QStringLiteral("abc"));
 }
 
 struct PressCase {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "stage/text/TextField.h"
-#include "app/tools/ReadWrite1.h"
-#include "app/tools/WordBook.h"
+#include "app/text/WordBookFile.h"
+#include "app/text/WordBook.h"
 #include "inputsheet_fixtures.h"
 
 namespace {
@@ -30,12 +30,12 @@ TEST(WordBook, PhraseWithACommaComesBackWholeAfterARestart) {
   {
     AppHarness app;  // first launch: no word-book file
     editingScreen(app);
-    ASSERT_EQ(app.main->register_ary, QStringList{QString()});
+    ASSERT_EQ(app.editor->wordBookPhrases, QStringList{QString()});
     openPanel(app);
     openSheet(app);
     type(app, QStringLiteral("Tokyo, 2024"));
     tapSheet(app, QStringLiteral("register_myText"));
-    EXPECT_EQ(app.main->a_txt->text(), QStringLiteral("2/28"));
+    EXPECT_EQ(app.editor->statusLine->text(), QStringLiteral("2/28"));
     app.platform.fakeLifecycle.deactivate();
     const QStringList writes = wordWrites(app);
     ASSERT_EQ(writes.size(), 1);
@@ -43,8 +43,8 @@ TEST(WordBook, PhraseWithACommaComesBackWholeAfterARestart) {
   }
   AppHarness next(withWords(saved));
   editingScreen(next);
-  ASSERT_TRUE(next.main->register_ary.has_value());
-  EXPECT_EQ(*next.main->register_ary, (QStringList{QString(), QString::fromUtf8("  Tokyo， 2024")}));
+  ASSERT_TRUE(next.editor->wordBookPhrases.has_value());
+  EXPECT_EQ(*next.editor->wordBookPhrases, (QStringList{QString(), QString::fromUtf8("  Tokyo， 2024")}));
 }
 
 TEST(WordBook, TheTwentyNinthRegisterIsRefused) {
@@ -54,12 +54,12 @@ TEST(WordBook, TheTwentyNinthRegisterIsRefused) {
   openSheet(app);
   type(app, QStringLiteral("x"));
   for (int i = 2; i <= 28; ++i) tapSheet(app, QStringLiteral("register_myText"));
-  EXPECT_EQ(app.main->a_txt->text(), QStringLiteral("28/28"));
-  app.main->status(app.main->a_txt->text(), 0x00FF00);
+  EXPECT_EQ(app.editor->statusLine->text(), QStringLiteral("28/28"));
+  app.editor->status(app.editor->statusLine->text(), 0x00FF00);
   tapSheet(app, QStringLiteral("register_myText"));
-  EXPECT_EQ(app.main->a_txt->text(), QStringLiteral("over 28 word"));
-  EXPECT_EQ(app.main->statusColor(), 0x00FF00u) << "the colour is left as it was";
-  EXPECT_EQ(app.main->register_ary->size(), 28);
+  EXPECT_EQ(app.editor->statusLine->text(), QStringLiteral("over 28 word"));
+  EXPECT_EQ(app.editor->statusColor(), 0x00FF00u) << "the colour is left as it was";
+  EXPECT_EQ(app.editor->wordBookPhrases->size(), 28);
   EXPECT_EQ(app.input.textFocus().client(), static_cast<stage::TextInputClient*>(field(app)));
 }
 
@@ -69,19 +69,19 @@ TEST(WordBook, AFileWithMoreThan28OrEmptyPhrasesIsKeptAsItIs) {
   const QString content = phrases.join(QLatin1Char(','));
   AppHarness app(withWords(content));
   editingScreen(app);
-  ASSERT_EQ(app.main->register_ary->size(), 30);
+  ASSERT_EQ(app.editor->wordBookPhrases->size(), 30);
   openPanel(app);
   openSheet(app);
   tapSheet(app, QStringLiteral("register_myText"));
-  EXPECT_EQ(app.main->a_txt->text(), QStringLiteral("over 28 word"));
+  EXPECT_EQ(app.editor->statusLine->text(), QStringLiteral("over 28 word"));
 
   tapSheet(app, QStringLiteral("display_myText"));
-  Letter& tool = *app.main->tool16;
-  ASSERT_NE(tool.tmp1_sp, nullptr);
-  EXPECT_TRUE(tool.registered1_txt->htmlText().startsWith(QStringLiteral("<div>\np3\n")));
+  TextTool& tool = *app.editor->textTool;
+  ASSERT_NE(tool.wordBookOverlay, nullptr);
+  EXPECT_TRUE(tool.rightList->htmlText().startsWith(QStringLiteral("<div>\np3\n")));
   // entry 1 is empty: picking it puts nothing in and closes the overlay
   tapOverlay(app, 500, 150 + 36);
-  EXPECT_EQ(tool.tmp1_sp, nullptr);
+  EXPECT_EQ(tool.wordBookOverlay, nullptr);
   EXPECT_EQ(field(app)->text(), QStringLiteral("  "));
 
   app.platform.fakeLifecycle.deactivate();
@@ -96,37 +96,37 @@ TEST(WordBook, OverlayDeletesAndInsertsByPressPosition) {
   type(app, QStringLiteral("ab"));
   field(app)->setSelection(3, 3);
   tapSheet(app, QStringLiteral("display_myText"));
-  Letter& tool = *app.main->tool16;
-  ASSERT_NE(tool.tmp1_sp, nullptr);
+  TextTool& tool = *app.editor->textTool;
+  ASSERT_NE(tool.wordBookOverlay, nullptr);
   const QString end = QString(QChar(0x3000)) + QStringLiteral("</div>");
-  EXPECT_EQ(tool.registered_txt->htmlText(), QStringLiteral("<div>  one\n  thr\n  fiv\n") + end);
-  EXPECT_EQ(tool.registered1_txt->htmlText(), QStringLiteral("<div>  two\n  fou\n") + end);
+  EXPECT_EQ(tool.leftList->htmlText(), QStringLiteral("<div>  one\n  thr\n  fiv\n") + end);
+  EXPECT_EQ(tool.rightList->htmlText(), QStringLiteral("<div>  two\n  fou\n") + end);
 
   tapOverlay(app, 500, 150 + 2 * 72 + 10);  // the right list's closing line
-  EXPECT_NE(tool.tmp1_sp, nullptr);
-  EXPECT_EQ(app.main->register_ary->size(), 5);
+  EXPECT_NE(tool.wordBookOverlay, nullptr);
+  EXPECT_EQ(app.editor->wordBookPhrases->size(), 5);
 
   app.tap(QStringLiteral("tmp_sp/tmp1_sp/toggle7_btn"));
-  ASSERT_EQ(tool.toggle7_btn->currentFrame(), 2);
+  ASSERT_EQ(tool.wordBookModeSwitch->currentFrame(), 2);
   tapOverlay(app, 100, 150 + 10);  // delete entry 0
-  ASSERT_NE(tool.tmp1_sp, nullptr) << "the overlay stays open in delete mode";
-  EXPECT_EQ(*app.main->register_ary,
+  ASSERT_NE(tool.wordBookOverlay, nullptr) << "the overlay stays open in delete mode";
+  EXPECT_EQ(*app.editor->wordBookPhrases,
             (QStringList{"  two", "  three", "  four\nline", "  five"}));
-  EXPECT_TRUE(tool.registered_txt->htmlText().startsWith(QStringLiteral("<div>  two\n  fou\n")));
+  EXPECT_TRUE(tool.leftList->htmlText().startsWith(QStringLiteral("<div>  two\n  fou\n")));
 
   app.tap(QStringLiteral("tmp_sp/tmp1_sp/toggle7_btn"));
   tapOverlay(app, 500, 150 + 72 + 10);  // entry 3 in insert mode
-  EXPECT_EQ(tool.tmp1_sp, nullptr);
+  EXPECT_EQ(tool.wordBookOverlay, nullptr);
   EXPECT_EQ(field(app)->text(), QStringLiteral("  a  fiveb"));
   EXPECT_EQ(app.input.textFocus().client(), static_cast<stage::TextInputClient*>(field(app)));
 
   // the mode switch starts in insert mode at every opening, and the close square closes
   tapSheet(app, QStringLiteral("display_myText"));
-  ASSERT_NE(tool.tmp1_sp, nullptr);
-  EXPECT_EQ(tool.toggle7_btn->currentFrame(), 1);
+  ASSERT_NE(tool.wordBookOverlay, nullptr);
+  EXPECT_EQ(tool.wordBookModeSwitch->currentFrame(), 1);
   app.tap(QStringLiteral("tmp_sp/tmp1_sp/remove1_btn"));
-  EXPECT_EQ(tool.tmp1_sp, nullptr);
-  EXPECT_NE(tool.tmp_sp, nullptr);
+  EXPECT_EQ(tool.wordBookOverlay, nullptr);
+  EXPECT_NE(tool.inputSheet, nullptr);
 }
 
 TEST(WordBook, NothingHappensBeforeTheFileIsRead) {
@@ -139,20 +139,20 @@ TEST(WordBook, NothingHappensBeforeTheFileIsRead) {
   app.platform.files->release(QStringLiteral("2018_5_29.txt"));
   app.settle();
   editingScreen(app);
-  ASSERT_FALSE(app.main->register_ary.has_value());
+  ASSERT_FALSE(app.editor->wordBookPhrases.has_value());
   openPanel(app);
   openSheet(app);
-  app.main->status(QStringLiteral("before"));
+  app.editor->status(QStringLiteral("before"));
   tapSheet(app, QStringLiteral("register_myText"));
   tapSheet(app, QStringLiteral("display_myText"));
-  EXPECT_EQ(app.main->a_txt->text(), QStringLiteral("before"));
-  EXPECT_EQ(app.main->tool16->tmp1_sp, nullptr);
-  EXPECT_FALSE(app.main->register_ary.has_value());
+  EXPECT_EQ(app.editor->statusLine->text(), QStringLiteral("before"));
+  EXPECT_EQ(app.editor->textTool->wordBookOverlay, nullptr);
+  EXPECT_FALSE(app.editor->wordBookPhrases.has_value());
 
   app.platform.files->release(kWordsFile);
   app.settle();
-  ASSERT_TRUE(app.main->register_ary.has_value());
-  EXPECT_EQ(*app.main->register_ary, QStringList{QStringLiteral("kept")});
+  ASSERT_TRUE(app.editor->wordBookPhrases.has_value());
+  EXPECT_EQ(*app.editor->wordBookPhrases, QStringList{QStringLiteral("kept")});
 }
 
 }  // namespace
@@ -167,22 +167,22 @@ TEST(WordBook, ABookPastItsBoundsIsAFailedReadAndNeverWrittenBack) {
     bool kept;
   };
   const Case cases[] = {
-      {"as many phrases as allowed", QStringList(ReadWrite1::kMaxPhrases, phrase).join(','), true},
-      {"one phrase more", QStringList(ReadWrite1::kMaxPhrases + 1, phrase).join(','), false},
-      {"past the size bound", QString(int(ReadWrite1::kMaxBytes) + 1, QLatin1Char('x')), false},
+      {"as many phrases as allowed", QStringList(WordBookFile::kMaxPhrases, phrase).join(','), true},
+      {"one phrase more", QStringList(WordBookFile::kMaxPhrases + 1, phrase).join(','), false},
+      {"past the size bound", QString(int(WordBookFile::kMaxBytes) + 1, QLatin1Char('x')), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AppHarness app(withWords(c.content));
     editingScreen(app);
-    ASSERT_TRUE(app.main->register_ary.has_value());
-    EXPECT_EQ(app.main->register_ary->size(), c.kept ? ReadWrite1::kMaxPhrases : 1);
+    ASSERT_TRUE(app.editor->wordBookPhrases.has_value());
+    EXPECT_EQ(app.editor->wordBookPhrases->size(), c.kept ? WordBookFile::kMaxPhrases : 1);
     openPanel(app);
     openSheet(app);
     tapSheet(app, QStringLiteral("display_myText"));
-    Letter& tool = *app.main->tool16;
-    ASSERT_NE(tool.tmp1_sp, nullptr);
-    EXPECT_LE(tool.registered_txt->htmlText().count('\n'), WordBook::kListedRows);
+    TextTool& tool = *app.editor->textTool;
+    ASSERT_NE(tool.wordBookOverlay, nullptr);
+    EXPECT_LE(tool.leftList->htmlText().count('\n'), WordBook::kListedRows);
     app.platform.fakeLifecycle.deactivate();
     EXPECT_EQ(wordWrites(app), c.kept ? QStringList{c.content} : QStringList{});
     EXPECT_EQ(app.platform.files->files.value(kWordsFile), c.content);

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "app/harness/AppHarness.h"
-#include "app/tools/Trimming.h"
+#include "app/picture/CropTool.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
 #include "stage/raster/Raster.h"
@@ -54,20 +54,20 @@ Blocks compareBlocks(const QImage& got, const QImage& want) {
 }
 
 struct Screen {
-  Main& m() { return *app.main; }
+  Editor& m() { return *app.editor; }
   // Picks the picture as a PNG file, decoded by the real decoder as in the app.
   void pick(const QImage& picture) {
     app.platform.cameraRoll->browseResult = platform::fake::FakePlatform::pickedPicture(picture);
     app.tap(QStringLiteral("start_sp/cameraRoll_btn"));
     app.settle();
-    ASSERT_NE(m().parent_sp, nullptr);
+    ASSERT_NE(m().pictureContainer, nullptr);
   }
   // The picture-scale panel: the slider's report, then "OK".
   void zoom(double times) {
     app.tap(QStringLiteral("switch_mc/srcScale_btn"));
-    ASSERT_TRUE(m().lane1_tmp);
-    m().releaseSlider(QStringLiteral("scale"), times);
-    const QPointF ok = m().ok_btn->getBounds(nullptr).center();
+    ASSERT_TRUE(m().pictureScalePanel);
+    m().onPictureScaleSlider(QStringLiteral("scale"), times);
+    const QPointF ok = m().zoomOkButton->getBounds(nullptr).center();
     app.tap(ok.x(), ok.y());
   }
   QImage saved() {
@@ -77,7 +77,7 @@ struct Screen {
     if (int(app.platform.cameraRoll->added.size()) != before + 1) return {};
     return app.platform.cameraRoll->added.last();
   }
-  QImage photo() const { return app.main->base_bitmap->raster()->image(); }
+  QImage photo() const { return app.editor->photoLayer->raster()->image(); }
   AppHarness app;
 };
 
@@ -94,7 +94,7 @@ TEST(ZoomBakeStripes, SurviveZoomFiveAndSaveAtQuarterTurnsZeroAndNinety) {
     EXPECT_EQ(s.photo().size(), QSize(720, 540));
     if (turn == 90) {
       s.app.tap(QStringLiteral("switch_mc/srcRotateR_btn"));
-      ASSERT_EQ(s.m().rotation_angle, 90);
+      ASSERT_EQ(s.m().pictureRotation, 90);
     }
     s.zoom(5);
     ASSERT_EQ(s.photo().size(), QSize(3600, 2700));
@@ -111,8 +111,8 @@ TEST(ZoomBakeStripes, SurviveZoomFiveAndSaveAtQuarterTurnsZeroAndNinety) {
 
 TEST_F(ZoomBake, AfterACropTheBakeKeepsTheCropUntilBackToTheFirstPicture) {
   pick(AppHarness::picture(2000, 1500));
-  if (!m().tool35) m().toolSelect(35);
-  if (!m().tool6) m().toolSelect(6);
+  if (!m().cropTool) m().putToolOnLane(35);
+  if (!m().undoTool) m().putToolOnLane(6);
   app.tap(QStringLiteral("lane/35"));
   app.tap(QStringLiteral("panel_le/paste_btn"));
   ASSERT_EQ(photo().size(), QSize(252, 252));

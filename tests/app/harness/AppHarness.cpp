@@ -14,8 +14,8 @@ AppHarness::AppHarness(Options options) {
     }
   }
   if (options.before) options.before(platform);
-  MainServices services{&platform, &clock, &input};
-  main = stage.add(std::make_unique<Main>(services));
+  EditorServices services{&platform, &clock, &input};
+  editor = stage.add(std::make_unique<Editor>(services));
   if (options.settle) settle();
 }
 
@@ -85,7 +85,7 @@ QImage AppHarness::picture(int width, int height) {
 QImage AppHarness::render() { return stage.renderToImage(1.0); }
 
 stage::Node* AppHarness::find(const QString& path) const {
-  stage::Node* n = main;
+  stage::Node* n = editor;
   for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
     if (!n) return nullptr;
     n = n->byName(part);

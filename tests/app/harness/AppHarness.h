@@ -1,12 +1,12 @@
 #pragma once
-// Runs a real Main on a real stage with fake platform services, a manual clock and the
+// Runs a real Editor on a real stage with fake platform services, a manual clock and the
 // real input dispatcher, and drives it as a user would.
 #include <QImage>
 #include <QPointF>
 #include <QString>
 #include <functional>
 
-#include "app/Main.h"
+#include "app/editor/Editor.h"
 #include "platform/fake/FakePlatform.h"
 #include "stage/ClockManual.h"
 #include "stage/Stage.h"
@@ -17,7 +17,7 @@ class AppHarness {
   struct Options {
     bool grantAll = true;  // every permission already granted
     bool settle = true;    // let the file reads finish before the test starts
-    // Runs before Main is made: files, held reads, permission states.
+    // Runs before Editor is made: files, held reads, permission states.
     std::function<void(platform::fake::FakePlatform&)> before;
   };
 
@@ -43,7 +43,7 @@ class AppHarness {
   static QImage picture(int width, int height);
 
   QImage render();
-  // "start_sp/cameraRoll_btn": children by name from the root.
+  // "startSheet/cameraRoll_btn": children by name from the root.
   stage::Node* find(const QString& path) const;
   QPointF centreOf(const stage::Node* node) const;
 
@@ -51,5 +51,5 @@ class AppHarness {
   stage::ManualClock clock;
   stage::Stage stage;
   stage::Dispatcher input{stage};
-  Main* main = nullptr;
+  Editor* editor = nullptr;
 };

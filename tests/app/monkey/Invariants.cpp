@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 #include <set>
 
-#include "app/Main.h"
-#include "app/tools/Mosaic.h"
-#include "app/tools/Trimming.h"
+#include "app/editor/Editor.h"
+#include "app/drawing/MosaicBrushTool.h"
+#include "app/picture/CropTool.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
 #include "stage/raster/Raster.h"
@@ -28,48 +28,48 @@ bool isMovableName(const QString& name) {
 
 QString serialOf(const QString& name) { return name.section(QLatin1Char(','), 1, 1); }
 
-void checkScreens(Main& m, QStringList& out) {
-  if ((m.start_sp == nullptr) == (m.parent_sp == nullptr)) {
+void checkScreens(Editor& m, QStringList& out) {
+  if ((m.startSheet == nullptr) == (m.pictureContainer == nullptr)) {
     out << QStringLiteral("exactly one of the start screen and the editing screen must exist (start_sp %1, parent_sp %2)")
-               .arg(m.start_sp ? "set" : "null", m.parent_sp ? "set" : "null");
+               .arg(m.startSheet ? "set" : "null", m.pictureContainer ? "set" : "null");
   }
-  if (m.start_sp && m.start_sp->parent() != &m) out << QStringLiteral("start_sp is not a child of the root");
-  if (m.help_sp && m.closePanel != QLatin1String("1001"))
-    out << QStringLiteral("help page shown with the open-panel mark \"%1\"").arg(m.closePanel);
+  if (m.startSheet && m.startSheet->parent() != &m) out << QStringLiteral("start_sp is not a child of the root");
+  if (m.helpSheet && m.openPanel != QLatin1String("1001"))
+    out << QStringLiteral("help page shown with the open-panel mark \"%1\"").arg(m.openPanel);
   static const QRegularExpression mark(QStringLiteral("^(|1001|[1-9]|[1-4][0-9]|5[0-2])$"));
-  if (!mark.match(m.closePanel).hasMatch()) out << QStringLiteral("odd open-panel mark \"%1\"").arg(m.closePanel);
+  if (!mark.match(m.openPanel).hasMatch()) out << QStringLiteral("odd open-panel mark \"%1\"").arg(m.openPanel);
 }
 
-void checkPicture(Main& m, QStringList& out) {
-  if (!m.parent_sp) {
-    if (!m.bd_arr.empty() || !m.base_bd_arr.empty() || m.bd_cnt != 0)
+void checkPicture(Editor& m, QStringList& out) {
+  if (!m.pictureContainer) {
+    if (!m.drawingHistory.empty() || !m.photoHistory.empty() || m.historyPosition != 0)
       out << QStringLiteral("history left over without a picture (%1 drawing, %2 photo entries, bd_cnt %3)")
-                 .arg(m.bd_arr.size()).arg(m.base_bd_arr.size()).arg(m.bd_cnt);
+                 .arg(m.drawingHistory.size()).arg(m.photoHistory.size()).arg(m.historyPosition);
     return;
   }
-  if (m.parent_sp->parent() != &m) {
+  if (m.pictureContainer->parent() != &m) {
     out << QStringLiteral("parent_sp is not a child of the root");
-  } else if (!m.base_grandparents_sp.attached()) {
+  } else if (!m.checkerboard.attached()) {
     // A pen draws with the editing chrome, the backdrop with it, off the screen.
-    const bool penMode = (m.oldTool == QLatin1String("write") && !m.erase_bl) || m.oldTool == QLatin1String("write2");
+    const bool penMode = (m.drawingMode == QLatin1String("write") && !m.eraserOn) || m.drawingMode == QLatin1String("write2");
     if (!penMode) out << QStringLiteral("the editing chrome is off the screen outside a pen's drawing mode");
-    if (m.indexOf(m.parent_sp) != 0) out << QStringLiteral("with the chrome off, the picture container is not child 0");
-  } else if (m.indexOf(m.parent_sp) != 1 || m.at(0) != m.base_grandparents_sp.get()) {
+    if (m.indexOf(m.pictureContainer) != 0) out << QStringLiteral("with the chrome off, the picture container is not child 0");
+  } else if (m.indexOf(m.pictureContainer) != 1 || m.at(0) != m.checkerboard.get()) {
     out << QStringLiteral("backdrop and picture container are not the root's children 0 and 1");
   }
   // While the crop panel is open its frame lies in the container, above the two layers.
-  const bool cropping = m.closePanel == QLatin1String("35") && m.tool35 && m.tool35->sp &&
-                        m.parent_sp->numChildren() == 3 && m.parent_sp->at(2) == m.tool35->sp;
+  const bool cropping = m.openPanel == QLatin1String("35") && m.cropTool && m.cropTool->cropFrame &&
+                        m.pictureContainer->numChildren() == 3 && m.pictureContainer->at(2) == m.cropTool->cropFrame;
   // While its panel is open, the mosaic brush's cursor lies there too.
-  const bool cursor = m.tool32 && m.tool32->sample_sp && m.parent_sp->numChildren() == 3 &&
-                      m.parent_sp->at(2) == m.tool32->sample_sp;
-  if (m.parent_sp->numChildren() != (cropping || cursor ? 3 : 2) || m.parent_sp->at(0) != m.base_bitmap ||
-      m.parent_sp->at(1) != m.bitmap) {
+  const bool cursor = m.mosaicBrushTool && m.mosaicBrushTool->squareCursor && m.pictureContainer->numChildren() == 3 &&
+                      m.pictureContainer->at(2) == m.mosaicBrushTool->squareCursor;
+  if (m.pictureContainer->numChildren() != (cropping || cursor ? 3 : 2) || m.pictureContainer->at(0) != m.photoLayer ||
+      m.pictureContainer->at(1) != m.drawingLayer) {
     out << QStringLiteral("the picture container does not hold exactly the photo and drawing layers");
     return;
   }
-  const auto* photo = m.base_bitmap->raster().get();
-  const auto* drawing = m.bitmap->raster().get();
+  const auto* photo = m.photoLayer->raster().get();
+  const auto* drawing = m.drawingLayer->raster().get();
   if (!photo || !drawing) {
     out << QStringLiteral("a picture layer has no bitmap");
     return;
@@ -81,63 +81,63 @@ void checkPicture(Main& m, QStringList& out) {
     out << QStringLiteral("drawing layer %1 x %2 beyond the bitmap limits").arg(drawing->width()).arg(drawing->height());
 }
 
-void checkHistory(Main& m, QStringList& out) {
-  if (!m.parent_sp) return;
-  if (m.bd_cnt < 0 || m.bd_cnt >= int(m.bd_arr.size())) {
-    out << QStringLiteral("bd_cnt %1 outside the %2 drawing entries").arg(m.bd_cnt).arg(m.bd_arr.size());
+void checkHistory(Editor& m, QStringList& out) {
+  if (!m.pictureContainer) return;
+  if (m.historyPosition < 0 || m.historyPosition >= int(m.drawingHistory.size())) {
+    out << QStringLiteral("bd_cnt %1 outside the %2 drawing entries").arg(m.historyPosition).arg(m.drawingHistory.size());
     return;
   }
   std::set<int> photoGenerations;
-  for (const PhotoEntry& p : m.base_bd_arr) photoGenerations.insert(p.generation);
-  for (std::size_t i = 0; i < m.bd_arr.size(); ++i) {
-    if (!photoGenerations.count(m.bd_arr[i].generation)) {
-      out << QStringLiteral("drawing entry %1 of generation %2 has no photo entry").arg(i).arg(m.bd_arr[i].generation);
+  for (const PhotoEntry& p : m.photoHistory) photoGenerations.insert(p.generation);
+  for (std::size_t i = 0; i < m.drawingHistory.size(); ++i) {
+    if (!photoGenerations.count(m.drawingHistory[i].generation)) {
+      out << QStringLiteral("drawing entry %1 of generation %2 has no photo entry").arg(i).arg(m.drawingHistory[i].generation);
       break;
     }
   }
-  const QSize shown = m.bd_arr[std::size_t(m.bd_cnt)].snapshot.size();
-  if (m.bitmap && m.bitmap->raster() && shown != QSize(m.bitmap->raster()->width(), m.bitmap->raster()->height()))
+  const QSize shown = m.drawingHistory[std::size_t(m.historyPosition)].snapshot.size();
+  if (m.drawingLayer && m.drawingLayer->raster() && shown != QSize(m.drawingLayer->raster()->width(), m.drawingLayer->raster()->height()))
     out << QStringLiteral("drawing layer %1 x %2 is not the size of the shown entry %3 (%4 x %5)")
-               .arg(m.bitmap->raster()->width()).arg(m.bitmap->raster()->height()).arg(m.bd_cnt)
+               .arg(m.drawingLayer->raster()->width()).arg(m.drawingLayer->raster()->height()).arg(m.historyPosition)
                .arg(shown.width()).arg(shown.height());
 }
 
-void checkMovables(Main& m, QStringList& out) {
+void checkMovables(Editor& m, QStringList& out) {
   std::set<const stage::Node*> onRoot;
   for (const auto& child : m.children()) {
     if (isMovableName(child->name())) onRoot.insert(child.get());
   }
   // Compare pointers only: an entry whose object is gone must not be read.
-  std::set<const stage::Node*> listed(m.movable_arr.begin(), m.movable_arr.end());
-  if (listed.size() != m.movable_arr.size()) out << QStringLiteral("movable_arr lists an object twice");
+  std::set<const stage::Node*> listed(m.movables.begin(), m.movables.end());
+  if (listed.size() != m.movables.size()) out << QStringLiteral("movable_arr lists an object twice");
   if (listed != onRoot) {
     out << QStringLiteral("movable_arr (%1) differs from the movable objects on the root (%2)")
-               .arg(m.movable_arr.size()).arg(onRoot.size());
+               .arg(m.movables.size()).arg(onRoot.size());
     return;
   }
   std::set<QString> serials;
-  for (const stage::Node* o : m.movable_arr) {
+  for (const stage::Node* o : m.movables) {
     const QString serial = serialOf(o->name());
     if (!serials.insert(serial).second) out << QStringLiteral("two movable objects with serial %1").arg(serial);
-    if (serial.toUInt() > m.movable_num || serial.toUInt() == 0)
-      out << QStringLiteral("serial %1 beyond movable_num %2").arg(serial).arg(m.movable_num);
-    if (!m.effect_obj.count(serial) || !m.effect_bg_obj.count(serial))
+    if (serial.toUInt() > m.movableSerial || serial.toUInt() == 0)
+      out << QStringLiteral("serial %1 beyond movable_num %2").arg(serial).arg(m.movableSerial);
+    if (!m.letterFilters.count(serial) || !m.objectFilters.count(serial))
       out << QStringLiteral("object %1 has no effect lists").arg(o->name());
   }
-  if (!m.focus1_sp) {
+  if (!m.selectionFrame) {
     out << QStringLiteral("the selection frame was destroyed");
-  } else if (stage::Node* holder = m.focus1_sp.parent()) {
-    if (!listed.count(holder) && holder != m.currentSP)
+  } else if (stage::Node* holder = m.selectionFrame.parent()) {
+    if (!listed.count(holder) && holder != m.selectedObject)
       out << QStringLiteral("the selection frame lies in \"%1\", which is no movable object").arg(holder->name());
   }
 }
 
-void checkLane(Main& m, QStringList& out) {
-  auto& rows = m.toolNum();
+void checkLane(Editor& m, QStringList& out) {
+  auto& rows = m.toolTable();
   if (rows[0][0] != 3) out << QStringLiteral("tool table row 0 is in state %1").arg(rows[0][0]);
   int onLane = 0;
   std::set<int> built;
-  for (int n = 1; n <= Main::TOTAL_TOOL; ++n) {
+  for (int n = 1; n <= Editor::TOTAL_TOOL; ++n) {
     const int state = rows[std::size_t(n)][0];
     if (state != 0 && state != 1) out << QStringLiteral("tool %1 in state %2").arg(n).arg(state);
     if (state == 1) ++onLane;
@@ -145,11 +145,11 @@ void checkLane(Main& m, QStringList& out) {
     if ((state == 1) != hasTool(m, n))
       out << QStringLiteral("tool %1: state %2 but its tool object is %3").arg(n).arg(state).arg(hasTool(m, n) ? "there" : "missing");
   }
-  if (onLane != m.totalTool_cnt) out << QStringLiteral("lane count %1, but %2 rows on the lane").arg(m.totalTool_cnt).arg(onLane);
-  if (onLane > Main::TOOL_ON_LANE) out << QStringLiteral("%1 tools on the lane").arg(onLane);
+  if (onLane != m.toolsOnLane) out << QStringLiteral("lane count %1, but %2 rows on the lane").arg(m.toolsOnLane).arg(onLane);
+  if (onLane > Editor::TOOL_ON_LANE) out << QStringLiteral("%1 tools on the lane").arg(onLane);
   std::set<int> inSlots;
-  for (int k = 0; k < Main::TOOL_ON_LANE; ++k) {
-    const LaneSlot& s = m.toolOnLane[std::size_t(k)];
+  for (int k = 0; k < Editor::TOOL_ON_LANE; ++k) {
+    const LaneSlot& s = m.laneSlots[std::size_t(k)];
     if (s.x != 80 * (k % 9) || s.y != (k < 9 ? 950 : 1070)) out << QStringLiteral("lane slot %1 moved").arg(k);
     if (s.tool == -1) continue;
     if (!inSlots.insert(s.tool).second) out << QStringLiteral("tool %1 holds two lane slots").arg(s.tool);
@@ -162,7 +162,7 @@ void checkLane(Main& m, QStringList& out) {
   }
 }
 
-void checkMemory(Main& m, const Caps& caps, QStringList& out) {
+void checkMemory(Editor& m, const Caps& caps, QStringList& out) {
   const std::size_t bytes = historyBytes(m);
   if (bytes > caps.historyBytes) out << QStringLiteral("history holds %1 bytes").arg(bytes);
   const int nodes = nodeCount(m);
@@ -171,65 +171,65 @@ void checkMemory(Main& m, const Caps& caps, QStringList& out) {
 
 }  // namespace
 
-bool hasTool(const Main& m, int n) {
+bool hasTool(const Editor& m, int n) {
   switch (n) {
-    case 1: return bool(m.tool1);
-    case 2: return bool(m.tool2);
-    case 3: return bool(m.tool3);
-    case 4: return bool(m.tool4);
-    case 5: return bool(m.tool5);
-    case 6: return bool(m.tool6);
-    case 7: return bool(m.tool7);
-    case 8: return bool(m.tool8);
+    case 1: return bool(m.firstPictureTool);
+    case 2: return bool(m.saveTool);
+    case 3: return bool(m.pasteTool);
+    case 4: return bool(m.shareTool);
+    case 5: return bool(m.eraserTool);
+    case 6: return bool(m.undoTool);
+    case 7: return bool(m.redoTool);
+    case 8: return bool(m.penTool);
     case 9: return bool(m.tool9);
     case 10: return bool(m.tool10);
     case 11: return bool(m.tool11);
     case 12: return bool(m.tool12);
     case 13: return bool(m.tool13);
-    case 14: return bool(m.tool14);
+    case 14: return bool(m.deleteObjectTool);
     case 15: return bool(m.tool15);
-    case 16: return bool(m.tool16);
-    case 17: return bool(m.tool17);
-    case 18: return bool(m.tool18);
-    case 19: return bool(m.tool19);
-    case 20: return bool(m.tool20);
+    case 16: return bool(m.textTool);
+    case 17: return bool(m.patternFillTool);
+    case 18: return bool(m.flipHorizontalTool);
+    case 19: return bool(m.flipVerticalTool);
+    case 20: return bool(m.skewTool);
     case 21: return bool(m.tool21);
-    case 22: return bool(m.tool22);
+    case 22: return bool(m.blurEffectTool);
     case 23: return bool(m.tool23);
-    case 24: return bool(m.tool24);
-    case 25: return bool(m.tool25);
-    case 26: return bool(m.tool26);
-    case 27: return bool(m.tool27);
-    case 28: return bool(m.tool28);
+    case 24: return bool(m.glowTool);
+    case 25: return bool(m.bevelTool);
+    case 26: return bool(m.hardRimGlowTool);
+    case 27: return bool(m.dropShadowTool);
+    case 28: return bool(m.gradientGlowTool);
     case 29: return bool(m.tool29);
-    case 30: return bool(m.tool30);
+    case 30: return bool(m.tiltTool);
     case 31: return bool(m.tool31);
-    case 32: return bool(m.tool32);
-    case 33: return bool(m.tool33);
-    case 34: return bool(m.tool34);
-    case 35: return bool(m.tool35);
-    case 36: return bool(m.tool36);
+    case 32: return bool(m.mosaicBrushTool);
+    case 33: return bool(m.gradientFillTool);
+    case 34: return bool(m.roundBalloonTool);
+    case 35: return bool(m.cropTool);
+    case 36: return bool(m.rectBalloonTool);
     case 37: return bool(m.tool37);
-    case 38: return bool(m.tool38);
-    case 39: return bool(m.tool39);
+    case 38: return bool(m.resizeTool);
+    case 39: return bool(m.drawingPenTool);
     case 40: return bool(m.tool40);
-    case 50: return bool(m.tool50);
-    case 51: return bool(m.tool51);
+    case 50: return bool(m.radiatingLinesTool);
+    case 51: return bool(m.blurBrushTool);
     case 52: return bool(m.tool52);
     default: return false;
   }
 }
 
-std::size_t historyBytes(const Main& m) {
+std::size_t historyBytes(const Editor& m) {
   std::size_t total = 0;
-  for (const DrawingEntry& e : m.bd_arr) total += e.snapshot.bytes();
-  for (const PhotoEntry& e : m.base_bd_arr) total += e.snapshot.bytes();
+  for (const DrawingEntry& e : m.drawingHistory) total += e.snapshot.bytes();
+  for (const PhotoEntry& e : m.photoHistory) total += e.snapshot.bytes();
   return total;
 }
 
-int nodeCount(const Main& m) { return countNodes(m); }
+int nodeCount(const Editor& m) { return countNodes(m); }
 
-QStringList checkInvariants(Main& m, const Caps& caps) {
+QStringList checkInvariants(Editor& m, const Caps& caps) {
   QStringList out;
   checkScreens(m, out);
   checkPicture(m, out);

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <cstddef>
 
-class Main;
+class Editor;
 
 namespace monkey {
 
@@ -15,15 +15,15 @@ struct Caps {
 };
 
 // Whether a live tool object of number n is held by the root (false for 41 to 49).
-bool hasTool(const Main& m, int n);
+bool hasTool(const Editor& m, int n);
 
 // Bytes held by both history lists.
-std::size_t historyBytes(const Main& m);
+std::size_t historyBytes(const Editor& m);
 
 // Nodes in the root's subtree, the root included.
-int nodeCount(const Main& m);
+int nodeCount(const Editor& m);
 
 // Every broken rule, one line each; empty when all hold.
-QStringList checkInvariants(Main& m, const Caps& caps = {});
+QStringList checkInvariants(Editor& m, const Caps& caps = {});
 
 }  // namespace monkey

@@ -87,10 +87,10 @@ void installCrashReport() {
 }
 
 // The numbers of the tools on the lane, ascending, as the lane file holds them.
-QString laneNow(Main& m) {
+QString laneNow(Editor& m) {
   QStringList on;
-  for (int n = 1; n <= Main::TOTAL_TOOL; ++n) {
-    if (m.toolNum()[std::size_t(n)][0] == 1) on << QString::number(n);
+  for (int n = 1; n <= Editor::TOTAL_TOOL; ++n) {
+    if (m.toolTable()[std::size_t(n)][0] == 1) on << QString::number(n);
   }
   return on.join(QLatin1Char(','));
 }
@@ -211,15 +211,15 @@ std::optional<Failure> Monkey::run(int count) {
     step();
     QStringList broken = refusals_;
     refusals_.clear();
-    broken << checkInvariants(*app_->main, caps_);
-    if (app_->main->parent_sp) ++editing_;
-    maxHistory_ = std::max(maxHistory_, historyBytes(*app_->main));
-    maxNodes_ = std::max(maxNodes_, nodeCount(*app_->main));
-    maxLane_ = std::max(maxLane_, app_->main->totalTool_cnt);
-    maxMovables_ = std::max(maxMovables_, app_->main->movable_arr.size());
-    maxEntries_ = std::max(maxEntries_, app_->main->bd_arr.size());
-    if (!marks_.contains(app_->main->closePanel)) marks_ << app_->main->closePanel;
-    if (app_->main->drawer_btn_bl) ++drawerShown_;
+    broken << checkInvariants(*app_->editor, caps_);
+    if (app_->editor->pictureContainer) ++editing_;
+    maxHistory_ = std::max(maxHistory_, historyBytes(*app_->editor));
+    maxNodes_ = std::max(maxNodes_, nodeCount(*app_->editor));
+    maxLane_ = std::max(maxLane_, app_->editor->toolsOnLane);
+    maxMovables_ = std::max(maxMovables_, app_->editor->movables.size());
+    maxEntries_ = std::max(maxEntries_, app_->editor->drawingHistory.size());
+    if (!marks_.contains(app_->editor->openPanel)) marks_ << app_->editor->openPanel;
+    if (app_->editor->drawerShown) ++drawerShown_;
     if (!broken.isEmpty()) {
       Failure f{index_, broken, QStringList(recent_.begin(), recent_.end())};
       ++index_;
@@ -233,7 +233,7 @@ std::optional<Failure> Monkey::run(int count) {
 Monkey::Kind Monkey::pickKind() {
   // Weights per kind; a picture is picked only while the start screen is up.
   int weights[KindCount] = {260, 70, 120, 110, 60, 40, 60, 20, 8, 3, 100, 0, 5, 15};
-  if (app_->main->start_sp) weights[PickPicture] = 120;
+  if (app_->editor->startSheet) weights[PickPicture] = 120;
   int total = 0;
   for (int w : weights) total += w;
   int r = uniform(0, total - 1);
@@ -344,7 +344,7 @@ void Monkey::longPress() {
   QPointF p = chance(0.7) ? onSomeNode() : anywhere();
   // Long presses on the lane take tools off it; with the drawer open most go to its grid,
   // so the lane fills up again.
-  if (app_->main->drawer_btn_bl && chance(0.7)) p = QPointF(real(80, 640), real(200, 980));
+  if (app_->editor->drawerShown && chance(0.7)) p = QPointF(real(80, 640), real(200, 980));
   const int ms = chance(0.1) ? 1200 : uniform(1201, 2600);
   note(QStringLiteral("long press %1 for %2 ms").arg(point(p)).arg(ms));
   app_->longPress(p.x(), p.y(), ms);
@@ -441,7 +441,7 @@ void Monkey::oddGesture() {
 void Monkey::exitApp() {
   auto& files = *app_->platform.files;
   const qsizetype writesBefore = files.writes.size();
-  const QString lane = laneNow(*app_->main);
+  const QString lane = laneNow(*app_->editor);
   note(QStringLiteral("exiting"));
   app_->platform.fakeLifecycle.exiting();
   app_->settle();
@@ -457,8 +457,8 @@ void Monkey::exitApp() {
   if (chance(0.7)) {
     note(QStringLiteral("  started again"));
     start(true);
-    if (laneWritten && laneNow(*app_->main) != lane)
-      refusals_ << QStringLiteral("the lane \"%1\" came back as \"%2\" after a restart").arg(lane, laneNow(*app_->main));
+    if (laneWritten && laneNow(*app_->editor) != lane)
+      refusals_ << QStringLiteral("the lane \"%1\" came back as \"%2\" after a restart").arg(lane, laneNow(*app_->editor));
   }
 }
 
@@ -517,7 +517,7 @@ void Monkey::pickPicture() {
   if (!target) return;
   app_->tap(button);
   app_->settle();
-  if (delivered && !pic.accepted && (!app_->main->start_sp || app_->main->parent_sp))
+  if (delivered && !pic.accepted && (!app_->editor->startSheet || app_->editor->pictureContainer))
     refusals_ << QStringLiteral("a refused %1 x %2 picture left the start screen").arg(pic.width).arg(pic.height);
 }
 

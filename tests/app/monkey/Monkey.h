@@ -1,5 +1,5 @@
 #pragma once
-// A seeded random user: drives a real Main through the harness with taps, drags, long
+// A seeded random user: drives a real Editor through the harness with taps, drags, long
 // presses, two-finger gestures, odd gesture reports, back keys, deactivations, exits,
 // restarts, time and pictures of awkward sizes, and checks the root's rules after each.
 #include <QString>

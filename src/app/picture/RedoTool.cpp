@@ -1,0 +1,14 @@
+#include "app/picture/RedoTool.h"
+
+#include "app/editor/Editor.h"
+
+RedoTool::RedoTool(Editor* root, std::unique_ptr<stage::Clip> button)
+    : Tool(root, named(std::move(button), kNumber)) {}
+
+// Any drawing mode ends first, so its strokes are in the history before the step forward.
+void RedoTool::onButtonTap() {
+  Tool::onButtonTap();
+  if (!editor) return;
+  editor->switchDrawingMode(QStringLiteral("else"));
+  editor->showHistoryStep(1);
+}
