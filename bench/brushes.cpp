@@ -5,13 +5,13 @@
 #include <QImage>
 #include <cmath>
 
-#include "MainOnStage.h"
+#include "EditorOnStage.h"
 #include "app/drawing/MosaicBrushTool.h"
 #include "stage/raster/Raster.h"
 
 namespace {
 
-struct Brush : MainOnStage {
+struct Brush : EditorOnStage {
   std::shared_ptr<stage::Raster> photo, drawing;
 
   Brush(int side, int block) {

@@ -2,7 +2,7 @@
 // history entries) and "OK" of the resize (the bake to twice the size with its entries).
 #include <benchmark/benchmark.h>
 
-#include "MainOnStage.h"
+#include "EditorOnStage.h"
 #include "app/editor/LayerSnapshot.h"
 #include "app/picture/ResizeTool.h"
 #include "app/picture/CropTool.h"
@@ -14,7 +14,7 @@
 namespace {
 
 // A Editor with the editing screen's two layers at 720 x 960 and a tool on the lane.
-struct Editing : MainOnStage {
+struct Editing : EditorOnStage {
   std::shared_ptr<stage::Raster> photo = stage::Raster::create(720, 960, true, 0xFF808080);
   std::shared_ptr<stage::Raster> drawing = stage::Raster::create(720, 960, true, 0x00FFFFFF);
 

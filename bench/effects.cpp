@@ -6,14 +6,14 @@
 #include <QImage>
 #include <QTransform>
 
-#include "MainOnStage.h"
+#include "EditorOnStage.h"
 #include "app/effects/DropShadowTool.h"
 #include "app/text/TextTool.h"
 #include "stage/text/TextField.h"
 
 namespace {
 
-struct Shadowed : MainOnStage {
+struct Shadowed : EditorOnStage {
   stage::TextField typed{QStringLiteral("typed")};
   QImage target{720, 1280, QImage::Format_ARGB32_Premultiplied};
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "MainOnStage.h"
+#include "EditorOnStage.h"
 #include "app/text/TextTool.h"
 #include "stage/filters/GlowFilter.h"
 #include "stage/render/LayerCache.h"
@@ -20,7 +20,7 @@ namespace {
 constexpr double kScale = 1.35;
 
 
-struct GlowingTexts : MainOnStage {
+struct GlowingTexts : EditorOnStage {
   stage::TextField typed{QStringLiteral("typed")};
   QImage target{972, 1728, QImage::Format_ARGB32_Premultiplied};
   QTransform toDevice = QTransform::fromScale(kScale, kScale);

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <map>
 
-#include "MainOnStage.h"
+#include "EditorOnStage.h"
 #include "app/editor/LayerSnapshot.h"
 #include "stage/display/Container.h"
 #include "stage/display/Picture.h"
@@ -19,7 +19,7 @@
 namespace {
 
 // A Editor with the editing screen's two layers at 720 x 960.
-struct Editing : MainOnStage {
+struct Editing : EditorOnStage {
   Editing() {
     auto container = std::make_unique<stage::Container>(QStringLiteral("parent_sp"));
     main->photoLayer = container->add(std::make_unique<stage::Picture>(stage::Raster::create(720, 960, true, 0xFF808080), true));
@@ -75,7 +75,7 @@ BENCHMARK(BM_memory)->Name("History/memory")->Unit(benchmark::kMillisecond)->Ite
 
 // A 720 x 960 picture opened through the start screen with `depth` pen strokes burnt in,
 // each through the pen panel as a user draws it.
-struct Deep : MainOnStage {
+struct Deep : EditorOnStage {
   int depth = 0;
 
 

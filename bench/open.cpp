@@ -21,7 +21,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include "MainOnStage.h"
+#include "EditorOnStage.h"
 #include "platform/DesktopImageDecoder.h"
 #include "stage/display/Container.h"
 

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QTransform>
 
-#include "MainOnStage.h"
+#include "EditorOnStage.h"
 #include "app/drawing/EraserTool.h"
 #include "app/drawing/PenTool.h"
 #include "app/drawing/DrawingPenTool.h"
@@ -15,7 +15,7 @@
 namespace {
 
 
-struct Drawing : MainOnStage {
+struct Drawing : EditorOnStage {
 
   Drawing() {
     QImage picture(720, 960, QImage::Format_ARGB32_Premultiplied);

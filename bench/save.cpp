@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "MainOnStage.h"
+#include "EditorOnStage.h"
 #include "app/picture/FinishedPicture.h"
 #include "platform/PngEncode.h"
 #include "platform/UniqueFile.h"
@@ -49,7 +49,7 @@ QImage drawing() {
   return img;
 }
 
-struct Editing : MainOnStage {
+struct Editing : EditorOnStage {
   Editing() {
     auto container = std::make_unique<stage::Container>(QStringLiteral("parent_sp"));
     main->photoLayer = container->add(std::make_unique<stage::Picture>(stage::Raster::fromImage(photo()), true));

@@ -5,14 +5,14 @@
 #include <QImage>
 #include <QTransform>
 
-#include "MainOnStage.h"
+#include "EditorOnStage.h"
 #include "app/text/TextTool.h"
 #include "app/text/CurrentTextStyle.h"
 #include "stage/text/TextField.h"
 
 namespace {
 
-struct Editing : MainOnStage {
+struct Editing : EditorOnStage {
   stage::TextField typed{QStringLiteral("typed")};
 
   Editing() {

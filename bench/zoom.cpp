@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QTransform>
 
-#include "MainOnStage.h"
+#include "EditorOnStage.h"
 #include "stage/display/Container.h"
 #include "stage/render/Renderer.h"
 
@@ -17,7 +17,7 @@ namespace {
 constexpr double kScale = 1.35;
 
 
-struct Zoomed : MainOnStage {
+struct Zoomed : EditorOnStage {
   QImage target{972, 1728, QImage::Format_ARGB32_Premultiplied};
   QTransform toDevice = QTransform::fromScale(kScale, kScale);
 

@@ -15,7 +15,7 @@ namespace {
 struct NewBalloon {
   int tool;
   int anchor;
-  QPointF control;  // the control handle's home for the tip at (250, 250)
+  QPointF control;            // the control handle's home for the tip at (250, 250)
   std::vector<Segment> tail;  // the path from the start point up to the tail's return
 };
 

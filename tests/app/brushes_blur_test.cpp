@@ -58,7 +58,7 @@ TEST_F(BlurTest, OpensOverAFreshStrokeSurfaceAndClosesOnTheSquareOrTheBackKey) {
   EXPECT_EQ(t.group()->buttons()[2]->label(), QString::fromUtf8("タッチ"));
   EXPECT_EQ(t.group()->buttons()[3]->label(), QString::fromUtf8("サイズ"));
   ASSERT_NE(t.sample(), nullptr);
-  EXPECT_TRUE(t.sample()->filters().empty());  // unblurred until a slider is let go
+  EXPECT_TRUE(t.sample()->filters().empty());                      // unblurred until a slider is let go
   EXPECT_NEAR(t.sample()->graphics().bounds().width(), 43, 0.01);  // radius 20 and its outline
 
   // Strokes drawn and not applied are dropped with the panel.
@@ -96,7 +96,7 @@ TEST_F(BlurTest, EachSliderStartsAtItsValueAndSetsAmountsWidthOrOffset) {
   };
   const double right = (650 - 199) / 45.0 * 3, left = (200 - 199) / 45.0 * 3;
   const Case cases[] = {
-      {"blurX", 650, 650, right, 30, 20, 0},     // unmoved at the right end: about 30.07
+      {"blurX", 650, 650, right, 30, 20, 0},              // unmoved at the right end: about 30.07
       {"blurX", right * 15 + 200, 200, left, 30, 20, 0},  // the left end: about 0.07
       {"blurY", 650, 425, left, (425 - 199) / 45.0 * 3, 20, 0},
       {"size_btn", 300, 300, left, (425 - 199) / 45.0 * 3, 20, 0},

@@ -262,7 +262,7 @@ TEST_F(MosaicTest, WithoutThePictureDragSwitchOrWithTheEraserNothingIsPainted) {
   ASSERT_NE(m.eraserSheet, nullptr);
   const QPointF fresh = app.onScreen(300, 600);
   app.app.press(fresh.x(), fresh.y());
-  EXPECT_FALSE(m.mosaicStroke_bl);
+  EXPECT_FALSE(m.mosaicStrokeGoing);
   app.app.move(fresh.x() + 40, fresh.y());
   app.app.release(fresh.x() + 40, fresh.y());
   EXPECT_EQ(app.drawing().pixel(300, 600), 0u);

@@ -97,7 +97,7 @@ TEST(ToolPanelTest, SheetCloseSquareAndTapsByName) {
   sheet->add(std::move(control));
 
   const QImage shot = h.render();
-  EXPECT_EQ(shot.pixel(40, 915), qRgb(0xFF, 0, 0));     // red square
+  EXPECT_EQ(shot.pixel(40, 915), qRgb(0xFF, 0, 0));        // red square
   EXPECT_EQ(shot.pixel(40, 940), qRgb(0xFF, 0xFF, 0xFF));  // the cross's middle
 
   h.tap(350, 1030);

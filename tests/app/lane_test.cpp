@@ -179,10 +179,10 @@ TEST_F(LaneTest, LongPressesInTheDrawerThatPutNothingOnTheLane) {
   openDrawer();
   const auto before = laneSlots(m());
 
-  pressFor(cellCentre(6), 1200);  // not long enough
+  pressFor(cellCentre(6), 1200);                         // not long enough
   pressFor(QPointF(cellCentre(6).x(), 200 + 85), 1500);  // the dead band under the row
-  pressFor(cellCentre(1), 1500);  // covered: already on the lane
-  pressFor(cellCentre(9), 1500);  // a cell without a tool
+  pressFor(cellCentre(1), 1500);                         // covered: already on the lane
+  pressFor(cellCentre(9), 1500);                         // a cell without a tool
   EXPECT_EQ(laneSlots(m()), before);
   EXPECT_EQ(m().toolsOnLane, 1);
   EXPECT_EQ(m().toolTable()[9][0], 0);
@@ -245,7 +245,7 @@ TEST_F(LaneTest, TheCoverBlanksTheCellsOnTheLane) {
 TEST_F(LaneTest, OnlyALongPressThatBeganOnTheDrawerPutsAToolOnTheLane) {
   start("1");
   openDrawer();
-  h().advance(3000);  // the drawer has been open a while: an old press would count as long
+  h().advance(3000);              // the drawer has been open a while: an old press would count as long
   const QPointF margin(20, 600);  // beside the drawer's art
   ASSERT_FALSE(m().drawer->contains(h().input.targetAt(margin)));
 

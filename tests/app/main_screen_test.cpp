@@ -17,7 +17,7 @@ struct SizeCase {
   int w, h;
   int layerW, layerH;
   double x, y;
-  double bigNumber;
+  double dragReach;
   const char* status;
 };
 
@@ -38,7 +38,7 @@ TEST_P(PictureSizes, LayersPlacementAndReadout) {
   EXPECT_EQ(m.photoLayer->raster()->height(), c.layerH);
   EXPECT_DOUBLE_EQ(m.pictureContainer->x(), c.x);
   EXPECT_DOUBLE_EQ(m.pictureContainer->y(), c.y);
-  EXPECT_DOUBLE_EQ(m.pictureDragReach, c.bigNumber);
+  EXPECT_DOUBLE_EQ(m.pictureDragReach, c.dragReach);
   EXPECT_EQ(m.statusLine->text(), QString::fromUtf8(c.status));
   // the drawing layer starts white at alpha 0, the photo holds the picture
   EXPECT_EQ(m.drawingLayer->raster()->pixel(10, 10), 0x00000000u & 0u);

@@ -131,7 +131,7 @@ TEST(ShareTool, ToastAtConstructionAndOneShareHalfASecondAfterTheFirstTap) {
   EXPECT_DOUBLE_EQ(lane.m.stage()->frameRate(), 24);
   EXPECT_EQ(lane.m.openPanel, "4");
   lane.app.advance(200);
-  tapTool(lane.app, 4);  // a second quick tap
+  tapTool(lane.app, 4);   // a second quick tap
   lane.app.advance(240);  // 490 ms after the first tap
   lane.app.settle();
   EXPECT_TRUE(lane.app.platform.share->requests.isEmpty());

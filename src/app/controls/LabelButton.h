@@ -28,8 +28,8 @@ class LabelButton {
   // Takes plate and field off the container and drops them; harmless when done already.
   void remove();
 
-  stage::TextField* captionField = nullptr;       // the caption field, named with the label's name
-  stage::Shape* plateShape = nullptr;  // the plate under it
+  stage::TextField* captionField = nullptr;  // the caption field, named with the label's name
+  stage::Shape* plateShape = nullptr;        // the plate under it
   struct Format {
     double size = 30;
     std::uint32_t color = 0x333333;

@@ -11,9 +11,9 @@
 namespace {
 
 struct Kind {
-  unsigned num;
+  unsigned number;
   const char* name;
-  double origin;  // the x the value is measured from
+  double origin;    // the x the value is measured from
   double mul, div;  // value = (x - origin) * mul / div + offset, in that order
   double offset;
   bool whole;     // floor of the value
@@ -53,7 +53,7 @@ constexpr Kind kKinds[] = {
 
 std::optional<PanelSlider::Report> PanelSlider::valueAt(unsigned kind, double x) {
   for (const Kind& k : kKinds) {
-    if (k.num != kind) continue;
+    if (k.number != kind) continue;
     // Multiplied before divided, so the whole kinds land exactly on their integers.
     double v = (x - k.origin) * k.mul / k.div;
     if (k.whole) v = std::floor(v);

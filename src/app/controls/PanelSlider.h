@@ -25,9 +25,9 @@ class PanelSlider {
   // Nothing for a kind not in the table.
   static std::optional<Report> valueAt(unsigned kind, double x);
 
-  // `color` is not used. `receiver` gets releaseSlider for every kind but 1-3, which write the
+  // `color` is not used. `receiver` gets onSliderReleased for every kind but 1-3, which write the
   // root's penWidth, penAlpha and eraseWidth.
-  PanelSlider(Editor* lane_mc, unsigned num, std::uint32_t color, SliderReceiver* dest);
+  PanelSlider(Editor* editor, unsigned kind, std::uint32_t color, SliderReceiver* receiver);
   ~PanelSlider();
   PanelSlider(const PanelSlider&) = delete;
   PanelSlider& operator=(const PanelSlider&) = delete;
@@ -45,8 +45,8 @@ class PanelSlider {
   Editor* editor = nullptr;
   unsigned kind = 0;
   SliderReceiver* receiver = nullptr;
-  stage::Clip* knobClip = nullptr;  // the knob, MyPoint
-  stage::Clip* trackClip = nullptr;   // the track, Bar
+  stage::Clip* knobClip = nullptr;      // the knob, MyPoint
+  stage::Clip* trackClip = nullptr;     // the track, Bar
   stage::Container* fillBar = nullptr;  // the fill bar, a child of the track
 
  private:

@@ -22,7 +22,7 @@ class ToolPanel {
   using TapHandler = std::function<void(const QString& name, stage::Event& e)>;
 
   // Builds the sheet and puts it on top of `root`. `onClose` runs on a tap on the close
-  // square (the tool's remove1); `onTap` gets every other tap on the sheet by the name of
+  // square (the tool's closePanel); `onTap` gets every other tap on the sheet by the name of
   // the control that was tapped.
   ToolPanel(stage::Node* root, Options options, std::function<void()> onClose, TapHandler onTap = {});
   ToolPanel(stage::Node* root, std::function<void()> onClose, TapHandler onTap = {});
@@ -37,7 +37,7 @@ class ToolPanel {
   // Takes the sheet off the root and drops it with everything in it; harmless twice.
   void close();
 
-  // The red close square with its white cross, named "closeButton", 80 x 80 at (x, y).
+  // The red close square with its white cross, named "remove_btn", 80 x 80 at (x, y).
   static std::unique_ptr<stage::Container> makeCloseSquare(double x = 0, double y = 0);
 
  private:

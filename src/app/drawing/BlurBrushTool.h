@@ -28,8 +28,8 @@ class BlurBrushTool : public Tool {
   void onSliderReleased(const QString& name, double value) override;
   void closePanel();
 
-  double blurX = 30, blurY = 30;  // the apply's blur amounts
-  double penWidth = 5;            // the stroke width last set here
+  double blurX = 30, blurY = 30;           // the apply's blur amounts
+  double penWidth = 5;                     // the stroke width last set here
   stage::Container* panelSheet = nullptr;  // the panel while open
   // Picture undos taken by the undo button and not yet redone, as 0 or below.
   int pictureStepsBack = 0;
@@ -37,7 +37,7 @@ class BlurBrushTool : public Tool {
   // The sample's filter, made anew at every slider release.
   std::unique_ptr<stage::BlurFilter> sampleFilter;
 
-  // The panel while it is on the screen (panel_sp, checked against the tree).
+  // The panel while it is on the screen (panelSheet, checked against the tree).
   stage::Container* panel() const;
   stage::RadioGroup* group() const { return choiceGroup_.get(); }
   // The slider on show, else null.

@@ -9,7 +9,7 @@
 #include "stage/display/Container.h"
 
 // The tools named here do not have these operations yet; their owners replace each body
-// with the typed call (editor.eraserTool->remove1() and so on) as they build them.
+// with the typed call (editor.eraserTool->switchOff() and so on) as they build them.
 namespace drawingcalls {
 
 void eraserSwitchOff(Editor& editor) {

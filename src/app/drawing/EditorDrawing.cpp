@@ -310,7 +310,7 @@ void Editor::onPicturePress(stage::Event& e) {
   if (!pictureContainer) return;
   if (mosaicOn) {
     if (!photoLayer || !drawingLayer || !photoLayer->raster() || !drawingLayer->raster()) return;
-    mosaicStroke_bl = true;
+    mosaicStrokeGoing = true;
     const QPointF p = pictureContainer->globalToLocal(e.stagePos);
     if (mosaicBrushTool) drawingcalls::mosaicPaintPress(*this, p.x(), p.y(), *photoLayer->raster(), *drawingLayer->raster());
     pictureContainer->removeEventListeners(stage::EventType::Move);
@@ -326,15 +326,15 @@ void Editor::onPicturePress(stage::Event& e) {
 }
 
 void Editor::moveMosaic(stage::Event& e) {
-  if (!mosaicStroke_bl || !pictureContainer || !photoLayer || !drawingLayer) return;
+  if (!mosaicStrokeGoing || !pictureContainer || !photoLayer || !drawingLayer) return;
   if (!photoLayer->raster() || !drawingLayer->raster()) return;
   const QPointF p = pictureContainer->globalToLocal(e.stagePos);
   if (mosaicBrushTool) drawingcalls::mosaicPaintMove(*this, p.x(), p.y(), *photoLayer->raster(), *drawingLayer->raster());
 }
 
 void Editor::onPictureRelease(stage::Event&) {
-  if (mosaicStroke_bl) {
-    mosaicStroke_bl = false;
+  if (mosaicStrokeGoing) {
+    mosaicStrokeGoing = false;
     if (pictureContainer) pictureContainer->removeEventListeners(stage::EventType::Move);
     if (!drawingLayer || !drawingLayer->raster()) return;
     // One history entry per mosaic stroke, as a commit records it, drawing nothing.

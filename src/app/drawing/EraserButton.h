@@ -12,6 +12,6 @@ class EraserButton : public stage::Clip {
   static constexpr int kSwitchOn = 2;
 
   EraserButton();
-  // The given button when it already is one, else a fresh EraseI in its place.
+  // The given button when it already is one, else a fresh EraserButton in its place.
   static std::unique_ptr<stage::Clip> from(std::unique_ptr<stage::Clip> button);
 };

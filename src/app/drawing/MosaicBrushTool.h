@@ -32,17 +32,17 @@ class MosaicBrushTool : public Tool {
   void closePanel();
 
   int squareWidth = 50, squareHeight = 50;  // side of the square, always equal
-  int blockSize = 15;                  // side of one block
-  double fingerOffset = 0;             // the square lies this far above the finger
+  int blockSize = 15;                       // side of one block
+  double fingerOffset = 0;                  // the square lies this far above the finger
   double squareX = 0, squareY = 0;
   double previousSquareX = 0, previousSquareY = 0;
-  const double touchKnobStart = 30;  // where the offset slider's knob starts
+  const double touchKnobStart = 30;          // where the offset slider's knob starts
   stage::Container* squareCursor = nullptr;  // the cursor while the panel is open
   QString chosenSlider = QStringLiteral("font_alpha");
   QString previousChosenSlider;
 
   stage::Container* panel() const;
-  // The cursor while it is in the picture container (sample_sp, checked against the tree).
+  // The cursor while it is in the picture container (squareCursor, checked against the tree).
   stage::Container* cursor() const;
   stage::RadioGroup* group() const { return choiceGroup_.get(); }
   // The slider on show, else null.

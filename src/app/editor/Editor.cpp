@@ -203,7 +203,7 @@ void Editor::removeEditingScreen() {
   pictureHeight = full.height() * s;
   const int w = static_cast<int>(pictureWidth);
   const int h = static_cast<int>(pictureHeight);
-  bitmapData(stage::Raster::create(w, h, true, 0x00FFFFFF));
+  drawingRaster(stage::Raster::create(w, h, true, 0x00FFFFFF));
   std::shared_ptr<stage::Raster> photo;
   if (picture.size() == QSize(w, h)) {
     photo = stage::Raster::fromImage(picture, true);

@@ -3,10 +3,13 @@
 // tools share, and is handed to every tool, which reaches it through its `editor`.
 //
 // This header is the one map of the root's fields, grouped by concern. The operations are
-// defined in one source file per concern (Editor.cpp, EditorLane.cpp, EditorHistory.cpp,
-// EditorObjects.cpp, EditorDrawing.cpp, EditorControls.cpp, EditorStartScreen.cpp, EditorFiles.cpp,
-// EditorBackKey.cpp). EditorPending.cpp holds empty bodies for operations whose concern is not
-// built yet; whoever builds one deletes its empty body there.
+// defined in one source file per concern, each in the folder of what the user does there:
+// editor/ Editor.cpp (start-up, editing screen, status line), EditorControls.cpp (mode
+// panel, cross pad, picture scale, gestures), EditorHistory.cpp (history and bakes),
+// EditorStartScreen.cpp (start screen, help), EditorFiles.cpp (files, life cycle),
+// EditorBackKey.cpp (back key); lane/EditorLane.cpp (tool table, lane, drawer);
+// objects/EditorObjects.cpp (movable objects); drawing/EditorDrawing.cpp (drawing modes,
+// strokes) and drawing/EditorReplay.cpp (the drawing pen's drawing, the blur brush).
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -47,35 +50,35 @@ class LabelButton;
 class SliderReceiver;
 
 // Tool classes, by tool number.
-class FirstPictureTool;      // 1
-class SaveTool;   // 2
-class PasteTool;       // 3
-class ShareTool;      // 4
-class EraserTool;       // 5
-class UndoTool;        // 6
-class RedoTool;        // 7
-class PenTool;        // 8
+class FirstPictureTool;     // 1
+class SaveTool;             // 2
+class PasteTool;            // 3
+class ShareTool;            // 4
+class EraserTool;           // 5
+class UndoTool;             // 6
+class RedoTool;             // 7
+class PenTool;              // 8
 class DeleteObjectTool;     // 14
-class TextTool;      // 16
-class PatternFillTool;     // 17
-class FlipHorizontalTool;     // 18
+class TextTool;             // 16
+class PatternFillTool;      // 17
+class FlipHorizontalTool;   // 18
 class FlipVerticalTool;     // 19
-class SkewTool;        // 20
-class BlurEffectTool;     // 22
-class GlowTool;     // 24
-class BevelTool;     // 25
-class HardRimGlowTool;     // 26
-class DropShadowTool;     // 27
+class SkewTool;             // 20
+class BlurEffectTool;       // 22
+class GlowTool;             // 24
+class BevelTool;            // 25
+class HardRimGlowTool;      // 26
+class DropShadowTool;       // 27
 class GradientGlowTool;     // 28
-class TiltTool;      // 30
+class TiltTool;             // 30
 class MosaicBrushTool;      // 32
-class GradientFillTool;   // 33
-class RoundBalloonTool;      // 34
-class CropTool;    // 35
-class RectBalloonTool;     // 36
-class ResizeTool;      // 38
-class DrawingPenTool;        // 39
-class RadiatingLinesTool;        // 50
+class GradientFillTool;     // 33
+class RoundBalloonTool;     // 34
+class CropTool;             // 35
+class RectBalloonTool;      // 36
+class ResizeTool;           // 38
+class DrawingPenTool;       // 39
+class RadiatingLinesTool;   // 50
 class BlurBrushTool;        // 51
 
 // One row of the tool table: [state, x, y] (state 0 in the drawer, 1 on the lane, 3 row 0).
@@ -103,67 +106,67 @@ class Editor : public stage::Node {
   static constexpr int kPhotoWidth = 720;
 
   // ======================= chrome and services (made by init) =======================
-  Held<stage::TextField> statusLine;      // status line
-  Held<stage::Node> modePanel;       // mode panel
-  Held<stage::Node> sidePanel;      // side panel (hidden at start)
-  Held<stage::Node> modePanelToggle;      // mode-panel toggle
+  Held<stage::TextField> statusLine;
+  Held<stage::Node> modePanel;
+  Held<stage::Node> sidePanel;        // hidden at start
+  Held<stage::Node> modePanelToggle;
   Held<stage::Node> lane;
   Held<stage::Node> drawer;
-  Held<stage::Node> drawerButton;      // a DrawerButton clip named "drawerButton"
-  stage::Node* drawerCover = nullptr;   // drawer cover, a child of the drawer
-  Held<stage::Node> bottomPlate;    // bottom plate
-  std::unique_ptr<stage::TextFormat> chromeTextFormat;  // caption text format
+  Held<stage::Node> drawerButton;     // a DrawerButton clip named "drawer_btn"
+  stage::Node* drawerCover = nullptr; // a child of the drawer
+  Held<stage::Node> bottomPlate;
+  std::unique_ptr<stage::TextFormat> chromeTextFormat;  // the status line's and captions' format
   std::shared_ptr<CurrentTextStyle> textStyle;
-  Held<stage::Node> selectionFrame;       // selection frame
-  std::unique_ptr<LaneFile> laneFile;    // lane file
-  std::unique_ptr<WordBookFile> wordBookFile;  // word-book file
+  Held<stage::Node> selectionFrame;
+  std::unique_ptr<LaneFile> laneFile;
+  std::unique_ptr<WordBookFile> wordBookFile;
   std::unique_ptr<PictureIntake> pictureIntake;
   std::unique_ptr<RatingReminder> ratingReminder;
 
   // ======================= tools, lane and marks =======================
   // The live tool of each number while it is on the lane; null otherwise.
-  std::shared_ptr<FirstPictureTool> firstPictureTool;
-  std::shared_ptr<SaveTool> saveTool;
-  std::shared_ptr<PasteTool> pasteTool;
-  std::shared_ptr<ShareTool> shareTool;
-  std::shared_ptr<EraserTool> eraserTool;
-  std::shared_ptr<UndoTool> undoTool;
-  std::shared_ptr<RedoTool> redoTool;
-  std::shared_ptr<PenTool> penTool;
+  std::shared_ptr<FirstPictureTool> firstPictureTool;           // 1
+  std::shared_ptr<SaveTool> saveTool;                           // 2
+  std::shared_ptr<PasteTool> pasteTool;                         // 3
+  std::shared_ptr<ShareTool> shareTool;                         // 4
+  std::shared_ptr<EraserTool> eraserTool;                       // 5
+  std::shared_ptr<UndoTool> undoTool;                           // 6
+  std::shared_ptr<RedoTool> redoTool;                           // 7
+  std::shared_ptr<PenTool> penTool;                             // 8
   std::shared_ptr<Tool> tool9, tool10, tool11, tool12, tool13;  // numbers without a tool
-  std::shared_ptr<DeleteObjectTool> deleteObjectTool;
+  std::shared_ptr<DeleteObjectTool> deleteObjectTool;           // 14
   std::shared_ptr<Tool> tool15;
-  std::shared_ptr<TextTool> textTool;
-  std::shared_ptr<PatternFillTool> patternFillTool;
-  std::shared_ptr<FlipHorizontalTool> flipHorizontalTool;
-  std::shared_ptr<FlipVerticalTool> flipVerticalTool;
-  std::shared_ptr<SkewTool> skewTool;
+  std::shared_ptr<TextTool> textTool;                     // 16
+  std::shared_ptr<PatternFillTool> patternFillTool;       // 17
+  std::shared_ptr<FlipHorizontalTool> flipHorizontalTool; // 18
+  std::shared_ptr<FlipVerticalTool> flipVerticalTool;     // 19
+  std::shared_ptr<SkewTool> skewTool;                     // 20
   std::shared_ptr<Tool> tool21;
-  std::shared_ptr<BlurEffectTool> blurEffectTool;
+  std::shared_ptr<BlurEffectTool> blurEffectTool;         // 22
   std::shared_ptr<Tool> tool23;
-  std::shared_ptr<GlowTool> glowTool;
-  std::shared_ptr<BevelTool> bevelTool;
-  std::shared_ptr<HardRimGlowTool> hardRimGlowTool;
-  std::shared_ptr<DropShadowTool> dropShadowTool;
-  std::shared_ptr<GradientGlowTool> gradientGlowTool;
+  std::shared_ptr<GlowTool> glowTool;                     // 24
+  std::shared_ptr<BevelTool> bevelTool;                   // 25
+  std::shared_ptr<HardRimGlowTool> hardRimGlowTool;       // 26
+  std::shared_ptr<DropShadowTool> dropShadowTool;         // 27
+  std::shared_ptr<GradientGlowTool> gradientGlowTool;     // 28
   std::shared_ptr<Tool> tool29;
-  std::shared_ptr<TiltTool> tiltTool;
+  std::shared_ptr<TiltTool> tiltTool;                     // 30
   std::shared_ptr<Tool> tool31;
-  std::shared_ptr<MosaicBrushTool> mosaicBrushTool;
-  std::shared_ptr<GradientFillTool> gradientFillTool;
-  std::shared_ptr<RoundBalloonTool> roundBalloonTool;
-  std::shared_ptr<CropTool> cropTool;
-  std::shared_ptr<RectBalloonTool> rectBalloonTool;
+  std::shared_ptr<MosaicBrushTool> mosaicBrushTool;       // 32
+  std::shared_ptr<GradientFillTool> gradientFillTool;     // 33
+  std::shared_ptr<RoundBalloonTool> roundBalloonTool;     // 34
+  std::shared_ptr<CropTool> cropTool;                     // 35
+  std::shared_ptr<RectBalloonTool> rectBalloonTool;       // 36
   std::shared_ptr<Tool> tool37;
-  std::shared_ptr<ResizeTool> resizeTool;
-  std::shared_ptr<DrawingPenTool> drawingPenTool;
+  std::shared_ptr<ResizeTool> resizeTool;                 // 38
+  std::shared_ptr<DrawingPenTool> drawingPenTool;         // 39
   std::shared_ptr<Tool> tool40;
-  std::shared_ptr<RadiatingLinesTool> radiatingLinesTool;
-  std::shared_ptr<BlurBrushTool> blurBrushTool;
+  std::shared_ptr<RadiatingLinesTool> radiatingLinesTool; // 50
+  std::shared_ptr<BlurBrushTool> blurBrushTool;           // 51
   std::shared_ptr<Tool> tool52;
 
   std::array<ToolRow, TOTAL_TOOL + 1>& toolTable() { return toolTable_; }
-  void toolNum(const std::array<ToolRow, TOTAL_TOOL + 1>& rows) { toolTable_ = rows; }
+  void toolTable(const std::array<ToolRow, TOTAL_TOOL + 1>& rows) { toolTable_ = rows; }
   std::array<LaneSlot, TOOL_ON_LANE> laneSlots;
   int toolsOnLane = 0;
   bool drawerShown = false;
@@ -184,10 +187,10 @@ class Editor : public stage::Node {
   std::shared_ptr<Tool> retiredTool_;
 
   // ======================= picture (history fields below) =======================
-  stage::Container* pictureContainer = nullptr;   // non-null exactly while the editing screen exists
-  stage::Picture* photoLayer = nullptr;   // photo layer, child 0 of pictureContainer
-  stage::Picture* drawingLayer = nullptr;        // drawing layer, child 1 of pictureContainer
-  Held<stage::Node> checkerboard;  // checkerboard backdrop
+  stage::Container* pictureContainer = nullptr;  // non-null exactly while the editing screen exists
+  stage::Picture* photoLayer = nullptr;          // child 0 of pictureContainer
+  stage::Picture* drawingLayer = nullptr;        // child 1 of pictureContainer
+  Held<stage::Node> checkerboard;                // the backdrop behind the picture
   double pictureWidth = 0;
   double pictureHeight = 0;
   double pictureDragReach = 100;
@@ -204,15 +207,15 @@ class Editor : public stage::Node {
   SnapshotCache drawingPixels;
   SnapshotCache photoPixels;
   const std::shared_ptr<stage::Raster>& drawingRaster() const { return drawingRaster_; }
-  void bitmapData(std::shared_ptr<stage::Raster> r) { drawingRaster_ = std::move(r); }
+  void drawingRaster(std::shared_ptr<stage::Raster> r) { drawingRaster_ = std::move(r); }
 
   // ======================= movable objects =======================
-  std::vector<stage::Node*> movables;   // children of the root, in creation order
+  std::vector<stage::Node*> movables;  // children of the root, in creation order
   unsigned movableSerial = 0;
   stage::Node* selectedObject = nullptr;
   const QString& selectedName() const { return selectedName_; }
-  void select_movable(const QString& name) { selectedName_ = name; }
-  std::map<QString, stage::FilterList> letterFilters;     // letters' filters, by serial
+  void selectedName(const QString& name) { selectedName_ = name; }
+  std::map<QString, stage::FilterList> letterFilters;  // letters' filters, by serial
   std::map<QString, stage::FilterList> objectFilters;  // whole object's filters, by serial
   // The object burnt in last: off the screen, kept so that selectedObject, which still names it
   // after burnInSelected, never dangles. Dropped with the next burn-in, deletion or reset.
@@ -222,7 +225,7 @@ class Editor : public stage::Node {
   QString drawingMode;
   std::vector<std::vector<stage::GraphicsCommand>> strokeList;  // stroke surface after each stroke
   int strokePosition = 0;
-  stage::Node* penSheet = nullptr;   // StrokeSurface, a child of the root while it exists
+  stage::Node* penSheet = nullptr;     // StrokeSurface, a child of the root while it exists
   stage::Node* eraserSheet = nullptr;  // StrokeSurface
   bool fingerDown = false;
   QRectF drawableArea;
@@ -244,14 +247,14 @@ class Editor : public stage::Node {
   // The objects whose touches the scale and rotate buttons switched off; the move button
   // gives them back, whichever object is selected by then.
   std::vector<stage::NodeRef> touchesOff_;
-  Held<stage::Node> pictureScalePanel;   // picture-scale panel
-  Held<stage::Node> crossPad;   // cross pad
+  Held<stage::Node> pictureScalePanel;
+  Held<stage::Node> crossPad;
   std::shared_ptr<PanelSlider> pictureScaleSlider;
   // Mode-panel and side-panel pieces (made by buildModePanel at start-up).
-  stage::Node* pictureDragFlag = nullptr;   // in the mode panel; its visibility is the picture-drag flag
-  stage::Node* axisHighlight = nullptr;  // axis highlight, shown in scale mode
+  stage::Node* pictureDragFlag = nullptr;     // in the mode panel; its visibility is the flag
+  stage::Node* axisHighlight = nullptr;       // shown in scale mode
   stage::Node* sidePanelLabelBack = nullptr;  // behind the side-panel label while the side panel is open
-  stage::Node* stepHighlight = nullptr;  // step highlight, in the side panel with the cross pad
+  stage::Node* stepHighlight = nullptr;       // in the side panel with the cross pad
   std::shared_ptr<LabelButton> sidePanelLabel, axisLabel, step1Label, step5Label;
   // The picture-scale panel's controls, on the root while pictureScalePanel is set.
   stage::Node* pictureScaleClose = nullptr;
@@ -261,7 +264,7 @@ class Editor : public stage::Node {
   QString lastModeName;  // the name last given to setModeName (nothing reads it)
 
   // ======================= start screen =======================
-  stage::Container* startSheet = nullptr;   // non-null exactly while the start screen exists
+  stage::Container* startSheet = nullptr;    // non-null exactly while the start screen exists
   stage::TextField* startMessage = nullptr;  // its message box
   stage::Container* helpSheet = nullptr;
 
@@ -335,7 +338,7 @@ class Editor : public stage::Node {
   void buildDrawingPenObject();
   StrokeSurface* penSurface() const;    // penSheet as the surface it is
   StrokeSurface* eraseSurface() const;  // eraserSheet as the surface it is
-  bool mosaicStroke_bl = false;  // a mosaic stroke is in progress
+  bool mosaicStrokeGoing = false;       // a mosaic stroke is in progress
 
   // Mode panel, gestures and picture controls (EditorControls.cpp)
   void onModeButton(stage::Event& e);
@@ -355,7 +358,7 @@ class Editor : public stage::Node {
   void openSidePanel();
   // The picture-scale panel's backdrop, close square, buttons and slider.
   void openPictureScale();
-  std::shared_ptr<SliderReceiver> pictureScaleSliderReceiver_;  // hands slider reports to releaseSlider
+  std::shared_ptr<SliderReceiver> pictureScaleSliderReceiver_;  // hands slider reports to onPictureScaleSlider
 
   // Start screen, help page and picture intake (EditorStartScreen.cpp)
   void startScreen();

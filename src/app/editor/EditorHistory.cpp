@@ -94,7 +94,7 @@ void Editor::bake(const std::function<stage::Matrix(const stage::Raster&)>& draw
   ++photoGeneration;
   drawingLayer->setRaster(drawing);
   photoLayer->setRaster(photo);
-  bitmapData(drawing);
+  drawingRaster(drawing);
   drawingHistory.push_back({drawingSnapshot(true), photoGeneration});
   photoHistory.push_back({photoSnapshot(), pictureScale, photoGeneration, fromDecoded});
 

@@ -39,7 +39,7 @@ void closePalette(Editor& editor);
 // The text tool's word-book overlay, else its input sheet, is closed; false when neither
 // was open.
 bool closeTextOverlay(Editor& editor);
-// The tool's own close (remove1) of its panel.
+// The tool's own closePanel of its panel.
 void closePanelOf(Editor& editor, int tool);
 
 }  // namespace toolcalls

@@ -54,10 +54,10 @@ class ColorPointBar : public SliderReceiver {
   };
   // What the bar asks of its tool.
   struct Hooks {
-    std::function<bool()> usable;    // the selected object holds the selection frame
-    std::function<bool()> selected;  // some object is selected
+    std::function<bool()> usable;                // the selected object holds the selection frame
+    std::function<bool()> selected;              // some object is selected
     std::function<void(const Stops&)> handOver;  // the new stops (after the variant's extension)
-    std::function<void()> takeDownToolSlider;     // the tool's own open slider, if any
+    std::function<void()> takeDownToolSlider;    // the tool's own open slider, if any
   };
   // One point slot: its colour (none for an uncoloured point) and transparency.
   struct Slot {
@@ -83,7 +83,7 @@ class ColorPointBar : public SliderReceiver {
   // ---- while the panel is open with a usable selection ----
   stage::Container* barNode = nullptr;
   std::array<stage::Container*, kMaxPoints> points{};  // point0 .. point5, null until made
-  std::unique_ptr<PanelSlider> alphaSlider;         // kind 5, report name "font_alpha"
+  std::unique_ptr<PanelSlider> alphaSlider;            // kind 5, report name "font_alpha"
   stage::TextField* transparencyCaption = nullptr;
 
   // Every opening starts the slots afresh.

@@ -53,9 +53,9 @@ class EffectTool : public Tool {
     bool innerOuter = true;
     // The blur tool treats a shape object as a text and needs no frame to change things.
     bool shapeAsText = false;
-    QString refusal;                        // status line without a usable selection
+    QString refusal;                            // status line without a usable selection
     std::optional<std::uint32_t> refusalColor;  // unset: the line keeps its colour
-    QString notice;                         // the panel's notice then
+    QString notice;                             // the panel's notice then
     double noticeSize = 38;
     QString noticeFamily;                   // empty: the default family
     bool statusOnShape = true;              // an opening on a shape object clears the line
@@ -67,7 +67,7 @@ class EffectTool : public Tool {
   // ---- state kept from one opening to the next ----
   double blurX = 0;  // the last blur widths set with the tool; they place the width knobs
   double blurY = 0;
-  double transparency = 1;  // where the transparency knob starts
+  double transparency = 1;   // where the transparency knob starts
   bool innerChosen = false;  // inner (true) or outer, reset to outer at every opening
   QString selectedValueKey = QStringLiteral("font_alpha");
   QString shownSliderKey;
@@ -84,12 +84,12 @@ class EffectTool : public Tool {
   stage::Container* panelSheet = nullptr;
   stage::Node* closeButton = nullptr;
   stage::PushButton* pasteButton = nullptr;
-  TwoStateSwitch* innerOuterSwitch = nullptr;   // inner/outer: frame 1 outer, frame 2 inner
-  TwoStateSwitch* targetSwitch = nullptr;  // target: frame 1 the letters, frame 2 the whole object
-  stage::Shape* valueHighlight = nullptr;  // highlight behind the chosen value label
-  stage::Shape* swatchCover = nullptr;  // the cover over the swatch of the light/shadow tool
+  TwoStateSwitch* innerOuterSwitch = nullptr;  // inner/outer: frame 1 outer, frame 2 inner
+  TwoStateSwitch* targetSwitch = nullptr;      // target: frame 1 the letters, frame 2 the whole object
+  stage::Shape* valueHighlight = nullptr;      // highlight behind the chosen value label
+  stage::Shape* swatchCover = nullptr;         // the cover over the swatch of the light/shadow tool
   stage::TextField* noticeText = nullptr;
-  std::map<QString, std::unique_ptr<LabelButton>> labels;  // by key
+  std::map<QString, std::unique_ptr<LabelButton>> labels;   // by key
   std::map<QString, std::unique_ptr<PanelSlider>> sliders;  // by key; at most one is shown
   std::unique_ptr<stage::RadioGroup> colorRoleGroup;
 

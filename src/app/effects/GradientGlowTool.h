@@ -36,8 +36,8 @@ class GradientGlowTool : public Tool {
   double blurX = 0;  // the last blurs set with the tool; they place the width and height knobs
   double blurY = 0;
   QString gradientType = QStringLiteral("outer");  // given to the target's filter at each rebuild
-  bool innerChosen = false;                          // inner (true) or outer
-  bool panelUsable = false;                            // the panel was built with a usable selection
+  bool innerChosen = false;                        // inner (true) or outer
+  bool panelUsable = false;                        // the panel was built with a usable selection
   QString selectedValueKey = QStringLiteral("font_alpha");
   QString shownSliderKey;
 
@@ -57,8 +57,8 @@ class GradientGlowTool : public Tool {
   stage::PushButton* pasteButton = nullptr;
   stage::PushButton* transparencyButton = nullptr;
   stage::TextField* directionCaption = nullptr;
-  TwoStateSwitch* innerOuterSwitch = nullptr;   // frame 1 outer, frame 2 inner
-  TwoStateSwitch* targetSwitch = nullptr;  // frame 1 the letters, frame 2 the whole object
+  TwoStateSwitch* innerOuterSwitch = nullptr;  // frame 1 outer, frame 2 inner
+  TwoStateSwitch* targetSwitch = nullptr;      // frame 1 the letters, frame 2 the whole object
   stage::TextField* targetCaption = nullptr;
   std::unique_ptr<stage::RadioGroup> blurGroup;
   std::unique_ptr<PanelSlider> blurSlider;  // the width or height slider, when up

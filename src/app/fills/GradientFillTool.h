@@ -44,7 +44,7 @@ class GradientFillTool : public Tool {
   bool scaleChanged = false;
   double gradientScale = 1;
   stage::NodeRef filledLetters;  // the letters moved into the fill group (a text)
-  stage::NodeRef drawingCopy;   // the drawing copy inside the fill group (a shape object)
+  stage::NodeRef drawingCopy;    // the drawing copy inside the fill group (a shape object)
   stage::NodeRef fillGroup;
   QRectF paintRect;
   stage::StyleSheet style_sheet;
@@ -61,7 +61,7 @@ class GradientFillTool : public Tool {
   TwoStateSwitch* linearRadialSwitch = nullptr;  // frame 1 linear, frame 2 radial
   stage::TextField* colorCaption = nullptr;
   std::unique_ptr<PanelSlider> angleSlider;  // kind 12, report name "angle"
-  bool panelUsable = false;                      // the panel was built with a usable selection
+  bool panelUsable = false;                  // the panel was built with a usable selection
 
   void onButtonTap() override;
   void buildPanel();

@@ -20,7 +20,7 @@ class TextField;
 class LetterFill {
  public:
   // Names other parts test.
-  static const QString kPlainCopyName;       // "under_txt": child 0 of a filled text
+  static const QString kPlainCopyName;      // "under_txt": child 0 of a filled text
   static const QString kFillGroupName;      // "fill_sp": a text's fill group, a pattern-filled shape's
   static const QString kGradientGroupName;  // "gradation": a gradient-filled shape's group, a shape's copy
 

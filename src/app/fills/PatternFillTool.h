@@ -43,8 +43,8 @@ class PatternFillTool : public Tool {
   std::shared_ptr<const stage::Raster> photoTile;
   std::unique_ptr<PictureIntake> pictureIntake;
   stage::StyleSheet style_sheet;  // the plain copy's one-style sheet, new at each opening
-  stage::NodeRef fillGroup;   // the fill group made last
-  stage::NodeRef filledLetters;         // the letters moved into it
+  stage::NodeRef fillGroup;       // the fill group made last
+  stage::NodeRef filledLetters;   // the letters moved into it
 
   std::unique_ptr<ToolPanel> panel;
   std::unique_ptr<LabelButton> loadImageLabel;

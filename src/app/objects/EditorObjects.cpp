@@ -129,7 +129,7 @@ stage::Node* Editor::createMovable(std::unique_ptr<stage::Node> object) {
   } else {
     obj->setName(kind + QLatin1Char(',') + serial);
   }
-  select_movable(obj->name());
+  selectedName(obj->name());
 
   selectionFrame.detach();
   const double w = obj->width();
@@ -189,7 +189,7 @@ void Editor::touchBegin(stage::Event& e) {
   }
 
   setFrameRate(*this, 34);
-  select_movable(obj->name());
+  selectedName(obj->name());
   selectedObject = obj;
   setIndex(obj, int(movables.size()) + 2);
 

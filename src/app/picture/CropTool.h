@@ -37,13 +37,13 @@ class CropTool : public Tool {
   stage::Container* panelSheet = nullptr;
   stage::Node* closeButton = nullptr;
   stage::PushButton* okButton = nullptr;
-  stage::PushButton* widthPlusButton = nullptr;        // width + 1
+  stage::PushButton* widthPlusButton = nullptr;    // width + 1
   stage::PushButton* widthMinusButton = nullptr;   // width - 1
-  stage::PushButton* heightPlusButton = nullptr;       // height + 1
+  stage::PushButton* heightPlusButton = nullptr;   // height + 1
   stage::PushButton* heightMinusButton = nullptr;  // height - 1
-  stage::TextField* widthReadout = nullptr;           // "W：" + frame width
-  stage::TextField* heightReadout = nullptr;           // "H：" + frame height
-  bool pressPending = false;                        // a press on the frame or a handle is pending
+  stage::TextField* widthReadout = nullptr;        // "W：" + frame width
+  stage::TextField* heightReadout = nullptr;       // "H：" + frame height
+  bool pressPending = false;                       // a press on the frame or a handle is pending
 
   void onButtonTap() override;
   // Builds the frame over the picture and the panel.

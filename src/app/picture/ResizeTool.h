@@ -29,10 +29,10 @@ class ResizeTool : public Tool {
   stage::Node* closeButton = nullptr;
   stage::PushButton* okButton = nullptr;
   stage::TextField* widthField = nullptr;   // width
-  stage::TextField* heightField = nullptr;   // height
-  stage::TextField* widthLabel = nullptr;  // "W"
+  stage::TextField* heightField = nullptr;  // height
+  stage::TextField* widthLabel = nullptr;   // "W"
   stage::TextField* heightLabel = nullptr;  // "H"
-  stage::CheckBox* sameRateBox = nullptr;       // "same rate"
+  stage::CheckBox* sameRateBox = nullptr;   // "same rate"
 
   void onButtonTap() override;
   void buildPanel();

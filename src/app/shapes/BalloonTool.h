@@ -37,9 +37,9 @@ class BalloonTool : public Tool {
 
   // Called by the root when a tail handle is let go; each does nothing unless the tool
   // holds a live balloon of its own.
-  void refreshAnchor();                     // the tail anchor for the tip's current position
-  void redrawStraightTail();                 // the shape with a straight tail
-  void redrawCurvedTail();                // the shape with a tail curved through the control handle
+  void refreshAnchor();          // the tail anchor for the tip's current position
+  void redrawStraightTail();     // the shape with a straight tail
+  void redrawCurvedTail();       // the shape with a tail curved through the control handle
   void recentreControlHandle();  // the control handle to its home for the tip and anchor
 
   bool panelOpen() const;
@@ -47,10 +47,10 @@ class BalloonTool : public Tool {
   bool holdsBalloon() const;
   const BalloonKind& kind() const { return kind_; }
 
-  std::uint32_t fillColor = 0xF8F8F8;      // fill
-  std::uint32_t lineColor = 0x555555;  // outline
-  double lineThickness = 3;                     // outline thickness
-  int anchorIndex = 0;                       // the tail anchor: an entry of the outline table
+  std::uint32_t fillColor = 0xF8F8F8;                // fill
+  std::uint32_t lineColor = 0x555555;                // outline
+  double lineThickness = 3;                          // outline thickness
+  int anchorIndex = 0;                               // the tail anchor: an entry of the outline table
   QString colorRole = QStringLiteral("background");  // "line" picks the outline colour
   QPointF startPoint;
   std::vector<BalloonKind::Entry> outline;  // the outline table

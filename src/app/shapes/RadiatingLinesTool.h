@@ -43,13 +43,13 @@ class RadiatingLinesTool : public Tool {
   std::uint32_t color = 0xFFFF00;
   double lineAlpha = 0.8;
   double thickness = 3;
-  double lineDensity = 5;     // the turn between neighbouring lines is 35 - angle degrees
-  double holeSize = 50;  // the hole: every tip lies at (holeSize, holeSize) before turning
+  double lineDensity = 5;                 // the turn between neighbouring lines is 35 - angle degrees
+  double holeSize = 50;                   // the hole: every tip lies at (holeSize, holeSize) before turning
   static constexpr double kBaseXY = 200;  // the middle of every base, before turning
-  double sweep = 0;     // degrees the next line is turned by; 0 at each opening
+  double sweep = 0;                       // degrees the next line is turned by; 0 at each opening
 
   stage::Container* ringBox = nullptr;  // the ring made at this opening
-  stage::Shape* ringDrawing = nullptr;     // its drawing
+  stage::Shape* ringDrawing = nullptr;  // its drawing
   stage::SwatchPicker* colorPicker = nullptr;
   std::unique_ptr<ToolPanel> toolPanel;
   std::unique_ptr<stage::RadioGroup> group;

@@ -35,7 +35,7 @@ class CurrentTextStyle {
   Editor* editor = nullptr;
 
   // ---- current text style ----
-  stage::TextStyle currentStyle;               // the record; used as the "div" style
+  stage::TextStyle currentStyle;                    // the record; used as the "div" style
   QString textDecoration = QStringLiteral("none");  // "none" or "underline"
   double letterSpace = 5;
   double leading = 65;

@@ -5,9 +5,9 @@
 
 class TextBoxDefaults {
  public:
-  static inline double padding = 20;              // padding: added once to width and height
+  static inline double padding = 20;                 // padding: added once to width and height
   static inline double cornerEllipse = 20;           // corner ellipse width and height
-  static inline double outlineWidth = 2;       // box outline width, px
+  static inline double outlineWidth = 2;             // box outline width, px
   static inline std::uint32_t textColor = 0x111111;  // current text colour, 24-bit RGB
 
   // The start values again (tests start from them).

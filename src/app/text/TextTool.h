@@ -33,12 +33,12 @@ class TextTool : public Tool {
 
   // ======================= text objects and the box (TextTool.cpp) =======================
   std::uint32_t boxOutlineColor = 0x0000FF;  // box outline colour
-  std::uint32_t boxFillColor = 0xF3F3F3;    // box fill colour
-  double boxOutlineAlpha = 1;          // set to 0 each time the panel opens
-  double boxFillAlpha = 1;            // read by createMovable for a new text's box flag
-  stage::StyleSheet style_sheet;  // the tool's one-style sheet
-  stage::NodeRef lastText;              // the text object made last
-  stage::NodeRef lastTextField;             // its letters field
+  std::uint32_t boxFillColor = 0xF3F3F3;     // box fill colour
+  double boxOutlineAlpha = 1;                // set to 0 each time the panel opens
+  double boxFillAlpha = 1;                   // read by createMovable for a new text's box flag
+  stage::StyleSheet style_sheet;             // the tool's one-style sheet
+  stage::NodeRef lastText;                   // the text object made last
+  stage::NodeRef lastTextField;              // its letters field
 
   // Builds a text object from the input sheet's text and hands it to createMovable.
   void makeTextObject();
@@ -51,18 +51,18 @@ class TextTool : public Tool {
   stage::TextField* selectedField() const;
 
   // ======================= the text panel (TextToolPanel.cpp) =======================
-  stage::Container* panelSheet = nullptr;  // the panel while open
-  stage::Container* baseTab = nullptr;   // base
-  stage::Container* formatTab = nullptr;   // format
-  stage::Container* fontTab = nullptr;   // font (three pages wide)
+  stage::Container* panelSheet = nullptr;      // the panel while open
+  stage::Container* baseTab = nullptr;         // base
+  stage::Container* formatTab = nullptr;       // format
+  stage::Container* fontTab = nullptr;         // font (three pages wide)
   stage::Container* backgroundTab = nullptr;   // background
-  TwoStateSwitch* boxSwitch = nullptr;        // background switch: frame 1 off, frame 2 on
-  stage::TextField* hintText = nullptr;     // panel message line (red)
-  stage::Shape* formatHighlight = nullptr;   // format tab's highlight
-  stage::Shape* underlineHighlight = nullptr;   // "U" highlight, shown while underline is on
+  TwoStateSwitch* boxSwitch = nullptr;         // background switch: frame 1 off, frame 2 on
+  stage::TextField* hintText = nullptr;        // panel message line (red)
+  stage::Shape* formatHighlight = nullptr;     // format tab's highlight
+  stage::Shape* underlineHighlight = nullptr;  // "U" highlight, shown while underline is on
   bool underlineOn = false;
   QString paletteTarget = QStringLiteral("font");  // "font", "line" or "bg"
-  QString selectedValueKey;                           // the slider choice made last
+  QString selectedValueKey;                        // the slider choice made last
   double textAlpha = 1;
 
   // Base tab
@@ -120,23 +120,23 @@ class TextTool : public Tool {
 
  public:
   // ==== input sheet, word book and stamps (TextToolInputSheet.cpp, the other text engineer) ====
-  stage::Container* inputSheet = nullptr;          // the input sheet while open
-  stage::Container* wordBookOverlay = nullptr;         // the word-book overlay while open
-  stage::TextField* inputField = nullptr;   // the input field
-  stage::PushButton* okButton = nullptr;            // "OK"
+  stage::Container* inputSheet = nullptr;       // the input sheet while open
+  stage::Container* wordBookOverlay = nullptr;  // the word-book overlay while open
+  stage::TextField* inputField = nullptr;       // the input field
+  stage::PushButton* okButton = nullptr;        // "OK"
   std::unique_ptr<LabelButton> registerLabel;
   std::unique_ptr<LabelButton> wordBookLabel;
   std::unique_ptr<LabelButton> dateLabel;
   std::unique_ptr<LabelButton> timeLabel;
-  stage::Node* wordBookCloseSquare = nullptr;          // the overlay's close square
-  TwoStateSwitch* wordBookModeSwitch = nullptr;              // word-book mode: frame 1 insert, 2 delete
-  stage::TextField* leftList = nullptr;  // left list
+  stage::Node* wordBookCloseSquare = nullptr;    // the overlay's close square
+  TwoStateSwitch* wordBookModeSwitch = nullptr;  // word-book mode: frame 1 insert, 2 delete
+  stage::TextField* leftList = nullptr;          // left list
   stage::TextField* rightList = nullptr; // right list
-  bool editing = false;                  // an edit is under way
-  stage::FilterList editLetterFilters;                // letters' effects of the object selected at opening
-  stage::FilterList editObjectFilters;             // its whole-object effects
-  bool hasEditLetterFilters = false;                 // effect_ary holds a stored list
-  bool hasEditObjectFilters = false;              // effect_bg_ary holds a stored list
+  bool editing = false;                 // an edit is under way
+  stage::FilterList editLetterFilters;  // letters' effects of the object selected at opening
+  stage::FilterList editObjectFilters;  // its whole-object effects
+  bool hasEditLetterFilters = false;    // editLetterFilters holds a stored list
+  bool hasEditObjectFilters = false;    // editObjectFilters holds a stored list
 
   void openInputSheet(const QString& initial);
   void onSheetTap(stage::Event& e);
@@ -149,7 +149,7 @@ class TextTool : public Tool {
 
   // ==== font tab (TextToolFontTab.cpp, the other text engineer) ====
   stage::Shape* fontHighlight = nullptr;  // font-grid highlight
-  // Adds the 30 captions and the highlight to fontTab; called by panel().
+  // Adds the 30 captions and the highlight to fontTab; called by buildPanel().
   void buildFontTab();
   void onFontTabPress(stage::Event& e);
   void onSwipe(int offsetX);

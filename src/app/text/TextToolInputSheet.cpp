@@ -254,7 +254,7 @@ void TextTool::restoreEditOriginal() {
   editor->movables.insert(editor->movables.begin() + at, object);
   // Selected again, as it was when the edit began.
   editor->selectedObject = object;
-  editor->select_movable(object->name());
+  editor->selectedName(object->name());
   if (editor->selectionFrame) editor->selectionFrame.attach(*object);
   repaint();
   // Its own effects are back with it; nothing is waiting for a successor.

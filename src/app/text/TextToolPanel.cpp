@@ -321,7 +321,7 @@ void TextTool::toggleBox() {
   object->setName(withBoxFlag(oldName, on ? QStringLiteral("aru") : QStringLiteral("nai")));
   // The selection's name follows the renamed text, so the panels that compare names still
   // find it selected.
-  if (editor->selectedName() == oldName) editor->select_movable(object->name());
+  if (editor->selectedName() == oldName) editor->selectedName(object->name());
   repaint();
 }
 

@@ -89,10 +89,10 @@ void SkewTool::chooseLabel(LabelButton& label, unsigned kind) {
     highlight->setWidth(label.captionField->width() + 3);
     highlight->setHeight(label.captionField->height() + 13);
   }
-  selectSlider(kind);
+  showSlider(kind);
 }
 
-void SkewTool::selectSlider(unsigned kind) {
+void SkewTool::showSlider(unsigned kind) {
   if (slider) slider->remove();
   ++sliderSerial_;
   slider = std::make_unique<PanelSlider>(editor, kind, 0, this);

@@ -23,7 +23,7 @@ class SkewTool : public Tool {
   void onButtonTap() override;
   void onPanelTap(const QString& name, stage::Event& e);
   // Shows the slider of the chosen label (kind 103 or 104), the knob at x 400.
-  void selectSlider(unsigned kind);
+  void showSlider(unsigned kind);
   void onSliderReleased(const QString& name, double value) override;
   void closePanel();
 

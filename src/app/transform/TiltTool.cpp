@@ -298,11 +298,11 @@ void TiltTool::onPanelPress(stage::Event& e) {
     commit();
   } else if (auto* radio = dynamic_cast<stage::RadioButton*>(control)) {
     if (choiceGroup_) choiceGroup_->setSelection(radio);
-    selectSlider(name);
+    showSlider(name);
   }
 }
 
-void TiltTool::selectSlider(const QString& choice) {
+void TiltTool::showSlider(const QString& choice) {
   if (slider_) slider_->remove();
   slider_.reset();
   double knob = 0;
@@ -360,35 +360,35 @@ void TiltTool::placeOver(stage::TextField& f, double x) {
 
 void TiltTool::onSliderReleased(const QString& name, double value) {
   if (!editor || !editor->selectedObject) return;
-  stage::Container* in_sp = layer();
-  if (!in_sp) return;
+  stage::Container* tiltLayer = layer();
+  if (!tiltLayer) return;
   if (name == QLatin1String("fieldOfView")) {
     fieldOfView = value;
     editor->status(QStringLiteral(" しやかく:") + QString::number(fieldOfView), kReadout);
     if (value > 0 && value < 180) projection_.fieldOfView = value;
   } else if (name == QLatin1String("axis_X")) {
     rotationX = value - 180;
-    in_sp->setRotationX(rotationX);
+    tiltLayer->setRotationX(rotationX);
     editor->status(QStringLiteral(" X軸\u3000:") + QString::number(rotationX) + QStringLiteral("度"), kReadout);
   } else if (name == QLatin1String("axis_Y")) {
     rotationY = value - 180;
-    in_sp->setRotationY(rotationY);
+    tiltLayer->setRotationY(rotationY);
     editor->status(QStringLiteral(" Y軸\u3000:") + QString::number(rotationY) + QStringLiteral("度"), kReadout);
   } else {
     return;
   }
-  in_sp->setZ(0);
+  tiltLayer->setZ(0);
   attachProjection();
 }
 
 void TiltTool::attachProjection() {
-  if (stage::Container* in_sp = layer()) in_sp->setProjection(projection_);
+  if (stage::Container* tiltLayer = layer()) tiltLayer->setProjection(projection_);
 }
 
 void TiltTool::rotateLayer(double degrees) {
-  stage::Container* in_sp = layer();
-  if (!in_sp || !std::isfinite(degrees)) return;
-  in_sp->setRotationZ(in_sp->rotationZ() + degrees);
+  stage::Container* tiltLayer = layer();
+  if (!tiltLayer || !std::isfinite(degrees)) return;
+  tiltLayer->setRotationZ(tiltLayer->rotationZ() + degrees);
 }
 
 // ---------------------------------------------------------------- vanishing point

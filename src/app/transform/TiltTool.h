@@ -31,8 +31,8 @@ class TiltTool : public Tool {
   void buildLayerAndPanel();
   // The panel's press handler, by the pressed control.
   void onPanelPress(stage::Event& e);
-  // Shows the slider of a radio choice ("fieldOfView", "rotationX" or "rotationY").
-  void selectSlider(const QString& choice);
+  // Shows the slider of a radio choice ("fieldOfView", "axis_X" or "axis_Y").
+  void showSlider(const QString& choice);
   // Moves a scale caption so that its words stand over screen x.
   static void placeOver(stage::TextField& f, double x);
   void onSliderReleased(const QString& name, double value) override;

@@ -43,7 +43,7 @@ class AppHarness {
   static QImage picture(int width, int height);
 
   QImage render();
-  // "startSheet/cameraRoll_btn": children by name from the root.
+  // "start_sp/cameraRoll_btn": children by name from the root.
   stage::Node* find(const QString& path) const;
   QPointF centreOf(const stage::Node* node) const;
 

@@ -86,7 +86,7 @@ class Monkey {
   int drawerShown_ = 0;
   std::size_t maxMovables_ = 0;
   std::size_t maxEntries_ = 0;
-  QStringList marks_;  // open-panel marks seen
+  QStringList marks_;     // open-panel marks seen
   QStringList refusals_;  // broken rules found by the event itself (not by the checker)
   QString laneBeforeExit_;
 };

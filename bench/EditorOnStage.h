@@ -12,7 +12,7 @@
 #include "stage/Stage.h"
 #include "stage/input/Dispatcher.h"
 
-struct MainOnStage {
+struct EditorOnStage {
   platform::fake::FakePlatform platform;
   stage::ManualClock clock;
   stage::Stage st;
@@ -20,7 +20,7 @@ struct MainOnStage {
   Editor* main = nullptr;
   std::int64_t t = 0;  // the input's clock, in ms
 
-  MainOnStage() { main = st.add(std::make_unique<Editor>(EditorServices{&platform, &clock, &input})); }
+  EditorOnStage() { main = st.add(std::make_unique<Editor>(EditorServices{&platform, &clock, &input})); }
 
   // Lets the fake services' queued answers arrive.
   static void settle() {
@@ -44,7 +44,7 @@ struct MainOnStage {
     input.pointerUp(0, button, t += 50);
     settle();
   }
-  ~MainOnStage() { st.removeAll(); }
-  MainOnStage(const MainOnStage&) = delete;
-  MainOnStage& operator=(const MainOnStage&) = delete;
+  ~EditorOnStage() { st.removeAll(); }
+  EditorOnStage(const EditorOnStage&) = delete;
+  EditorOnStage& operator=(const EditorOnStage&) = delete;
 };
