@@ -1,6 +1,6 @@
 #pragma once
 // The base of every tool: owns the tool's button on the lane, tells a tap from a long tap
-// and takes the tool off the lane on a long tap. Subclasses fill in exe (the tap action).
+// and takes the tool off the lane on a long tap. Subclasses fill in onButtonTap (the tap action).
 #include <QString>
 #include <cstdint>
 #include <memory>
