@@ -31,7 +31,7 @@ TEST(BackKey, ClosesTheDrawerAndLeavesTheMark) {
   AppHarness app;
   Editor& m = *app.editor;
   app.pickPicture(AppHarness::picture(720, 960));
-  m.drawerOpening = true;
+  m.drawerOpen = true;
   m.drawerShown = true;
   m.drawer.attach(m);
   m.drawerBackdrop.reset(std::make_unique<stage::Container>(QStringLiteral("lane_tmp")));
@@ -39,7 +39,7 @@ TEST(BackKey, ClosesTheDrawerAndLeavesTheMark) {
   m.openPanel = "4";
 
   app.backKey();
-  EXPECT_FALSE(m.drawerOpening);
+  EXPECT_FALSE(m.drawerOpen);
   EXPECT_FALSE(m.drawerShown);
   EXPECT_FALSE(m.drawer.attached());
   EXPECT_FALSE(m.drawerBackdrop);
@@ -157,12 +157,12 @@ TEST(BackKey, OnePressClosesTheDrawerEndsErasingAndClosesTheSidePanel) {
   m.eraserOn = true;
   m.switchDrawingMode("write");
   ASSERT_NE(m.eraserSheet, nullptr);
-  m.drawerOpening = true;
+  m.drawerOpen = true;
   m.drawerShown = true;
   m.drawer.attach(m);
 
   app.backKey();
-  EXPECT_FALSE(m.drawerOpening);
+  EXPECT_FALSE(m.drawerOpen);
   EXPECT_FALSE(m.drawer.attached());
   EXPECT_FALSE(m.eraserOn);
   EXPECT_EQ(m.eraserSheet, nullptr);

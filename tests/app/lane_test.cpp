@@ -206,7 +206,7 @@ TEST_F(LaneTest, NothingMoreGoesOnAFullLane) {
 TEST_F(LaneTest, TheDrawerOpensAfterItsRunAndClosesOnTheNextTap) {
   start("1");
   h().tap(QStringLiteral("drawer_btn"));
-  EXPECT_TRUE(m().drawerOpening);
+  EXPECT_TRUE(m().drawerOpen);
   EXPECT_FALSE(m().drawerShown);
   ASSERT_TRUE(m().drawerBackdrop);
   EXPECT_EQ(m().drawerBackdrop->scaleX(), 1.2);
@@ -220,7 +220,7 @@ TEST_F(LaneTest, TheDrawerOpensAfterItsRunAndClosesOnTheNextTap) {
   ASSERT_EQ(m().drawer.parent(), &m());
 
   h().tap(QStringLiteral("drawer_btn"));
-  EXPECT_FALSE(m().drawerOpening);
+  EXPECT_FALSE(m().drawerOpen);
   EXPECT_FALSE(m().drawerShown);
   EXPECT_FALSE(m().drawer.attached());
   auto* button = dynamic_cast<stage::Clip*>(m().drawerButton.get());

@@ -169,12 +169,12 @@ class Editor : public stage::Node {
   void toolTable(const std::array<ToolRow, TOTAL_TOOL + 1>& rows) { toolTable_ = rows; }
   std::array<LaneSlot, TOOL_ON_LANE> laneSlots;
   int toolsOnLane = 0;
-  bool drawerShown = false;
-  bool drawerOpening = false;
+  bool drawerShown = false;  // the drawer is on the screen (its opening run has ended)
+  bool drawerOpen = false;   // the drawer button has opened it (the run may still be going)
   double drawerPressTime = 0;
   bool drawerPressed_ = false;  // the press now down began on the drawer
   Held<stage::Node> drawerBackdrop;
-  QString openPanel;
+  QString openPanel;  // the number of the tool whose panel is open, empty when none
 
   // ======================= lane: tool lookup and retirement (EditorLane.cpp) =======================
   // Whether a number has a tool class; the others name empty drawer cells.
@@ -292,7 +292,7 @@ class Editor : public stage::Node {
 
   // Tool table, lane and drawer (EditorLane.cpp)
   void putToolOnLane(int n);
-  void layOutLane();
+  void coverToolsOnLane();
   void readLaneFile(const QString& text);
   void onDrawerPress(stage::Event& e);
   void onDrawerRelease(stage::Event& e);

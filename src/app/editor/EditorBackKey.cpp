@@ -33,8 +33,8 @@ void Editor::onBackKey(stage::Event& e) {
   e.preventDefault();
 
   bool closed = false;
-  if (drawerOpening) {
-    drawerOpening = false;
+  if (drawerOpen) {
+    drawerOpen = false;
     drawerShown = false;
     if (auto* clip = dynamic_cast<stage::Clip*>(drawerButton.get())) clip->gotoAndPlay(11);
     drawer.detach();

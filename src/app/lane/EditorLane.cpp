@@ -141,11 +141,11 @@ void Editor::putToolOnLane(int n) {
     return 0;
   });
   toolTable_[n][0] = 1;
-  layOutLane();
+  coverToolsOnLane();
   if (n == 16) buildWordBook();
 }
 
-void Editor::layOutLane() {
+void Editor::coverToolsOnLane() {
   if (!drawerCover) return;
   auto& g = drawerCover->graphics();
   g.clear();
@@ -217,14 +217,14 @@ void Editor::onDrawerButtonRelease(stage::Event& e) {
   e.stopPropagation();
   auto* button = dynamic_cast<stage::Clip*>(drawerButton.get());
   if (drawerShown) {
-    drawerOpening = false;
+    drawerOpen = false;
     drawerShown = false;
     if (button) button->gotoAndPlay(DrawerButton::kClosing);
     drawer.detach();
     drawerBackdrop.reset();
     return;
   }
-  drawerOpening = true;
+  drawerOpen = true;
   if (!drawerBackdrop) {
     auto backdrop = ArtClip::clip(QStringLiteral("Lane"), QRectF(0, 940, 720, 240));
     backdrop->setName(QStringLiteral("lane_tmp"));

@@ -93,7 +93,7 @@ void Tool::takeOffLane() {
   detachHandlers();
   // Kept until the tool itself goes, since this runs inside the button's own handler.
   offLane_ = root->lane->remove(laneButton);
-  root->layOutLane();
+  root->coverToolsOnLane();
   editor = nullptr;
   laneButton = nullptr;
   root->releaseTool(n);  // may destroy this tool later, never during this call
