@@ -1,5 +1,5 @@
 #pragma once
-// The settings service: the current text style and the sample field that carries it to its
+// The text style service: the current text style and the sample field that carries it to its
 // readers, the one shared swatch colour picker with its palette cover, and the caption
 // style sheets of the font tab and the word book. Made once by the root at start-up.
 #include <QString>

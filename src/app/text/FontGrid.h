@@ -8,8 +8,10 @@
 
 namespace FontGrid {
 
-// Which caption style sheet a caption takes (the settings service makes them).
-enum class CaptionSheet { Small, Centred, Medium, Narrow };  // smallCaptionSheet, _1_, _2_, _3_
+// Which caption style sheet a caption takes (the text style service makes them): Small,
+// Centred, Medium and Narrow are smallCaptionSheet, centredCaptionSheet, mediumCaptionSheet
+// and narrowCaptionSheet.
+enum class CaptionSheet { Small, Centred, Medium, Narrow };
 
 struct Cell {
   const char* caption;        // UTF-8, "\n" between lines

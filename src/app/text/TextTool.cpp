@@ -36,7 +36,7 @@ stage::TextField* TextTool::selectedField() const {
   return dynamic_cast<stage::TextField*>(editor->selectedObject->at(0));
 }
 
-bool TextTool::switchOn() const { return boxSwitch && boxSwitch->currentFrame() == 2; }
+bool TextTool::boxSwitchOn() const { return boxSwitch && boxSwitch->currentFrame() == 2; }
 
 void TextTool::drawBox(stage::Node& object, double w, double h) {
   auto& g = object.graphics();
@@ -72,7 +72,7 @@ void TextTool::makeTextObject() {
   stage::TextField* letters = object->add(std::move(field));
 
   // A new text's box is all there or not at all, whatever the sliders set before.
-  boxOutlineAlpha = boxFillAlpha = switchOn() ? 1 : 0;
+  boxOutlineAlpha = boxFillAlpha = boxSwitchOn() ? 1 : 0;
   // Provisional box: it sizes the object for its placement and is redrawn below.
   drawBox(*object, letters->width(), letters->height());
   object->setName(QStringLiteral("16"));
@@ -93,7 +93,7 @@ void TextTool::repaint() {
   stage::TextField* field = selectedField();
   if (!field) return;
   stage::Node* object = editor->selectedObject;
-  if (boxSwitch && !switchOn()) boxOutlineAlpha = boxFillAlpha = 0;
+  if (boxSwitch && !boxSwitchOn()) boxOutlineAlpha = boxFillAlpha = 0;
   const double w = field->textWidth();
   const double h = field->textHeight();
   drawBox(*object, w, h);

@@ -105,7 +105,7 @@ class TextTool : public Tool {
   void raiseTab(stage::Container* tab);
 
  private:
-  bool switchOn() const;
+  bool boxSwitchOn() const;
   void drawBox(stage::Node& object, double w, double h);
   void buildBaseTab();
   void buildFormatTab();
@@ -131,7 +131,7 @@ class TextTool : public Tool {
   stage::Node* wordBookCloseSquare = nullptr;    // the overlay's close square
   TwoStateSwitch* wordBookModeSwitch = nullptr;  // word-book mode: frame 1 insert, 2 delete
   stage::TextField* leftList = nullptr;          // left list
-  stage::TextField* rightList = nullptr; // right list
+  stage::TextField* rightList = nullptr;         // right list
   bool editing = false;                 // an edit is under way
   stage::FilterList editLetterFilters;  // letters' effects of the object selected at opening
   stage::FilterList editObjectFilters;  // its whole-object effects

@@ -17,12 +17,12 @@ const QString kSwipeHint = QStringLiteral("You can swip panel ");
 constexpr double kHighlightW = 150, kHighlightH = 100;
 constexpr double kCaptionMaxW = 146, kCaptionMaxH = 96;
 
-stage::StyleSheet captionSheet(CurrentTextStyle& s, FontGrid::CaptionSheet kind, const QString& family) {
+stage::StyleSheet captionSheet(CurrentTextStyle& style, FontGrid::CaptionSheet kind, const QString& family) {
   switch (kind) {
-    case FontGrid::CaptionSheet::Small: return s.smallCaptionSheet(family);
-    case FontGrid::CaptionSheet::Centred: return s.centredCaptionSheet(family);
-    case FontGrid::CaptionSheet::Medium: return s.mediumCaptionSheet(family);
-    case FontGrid::CaptionSheet::Narrow: return s.narrowCaptionSheet(family);
+    case FontGrid::CaptionSheet::Small: return style.smallCaptionSheet(family);
+    case FontGrid::CaptionSheet::Centred: return style.centredCaptionSheet(family);
+    case FontGrid::CaptionSheet::Medium: return style.mediumCaptionSheet(family);
+    case FontGrid::CaptionSheet::Narrow: return style.narrowCaptionSheet(family);
   }
   return {};
 }
@@ -31,7 +31,7 @@ stage::StyleSheet captionSheet(CurrentTextStyle& s, FontGrid::CaptionSheet kind,
 
 void TextTool::buildFontTab() {
   if (!editor || !fontTab || !editor->textStyle) return;
-  CurrentTextStyle& setting = *editor->textStyle;
+  CurrentTextStyle& style = *editor->textStyle;
 
   auto highlight = std::make_unique<stage::Shape>(QStringLiteral("back_shape"));
   highlight->graphics().beginFill(0xFFFF00);
@@ -50,7 +50,7 @@ void TextTool::buildFontTab() {
     caption->setMultiline(true);
     caption->setWordWrap(false);
     caption->setAutoSize(stage::AutoSize::Left);
-    caption->setStyleSheet(captionSheet(setting, cell.sheet, family));
+    caption->setStyleSheet(captionSheet(style, cell.sheet, family));
     caption->setHtmlText(QStringLiteral("<div>") + stage::escapeMarkup(QString::fromUtf8(cell.caption)) +
                          QStringLiteral("</div>"));
     // Each caption stands in the middle of the box its highlight covers; a long one is
@@ -78,10 +78,10 @@ void TextTool::onFontTabPress(stage::Event& e) {
   if (index < 0) return;  // the ear: the panel's dispatcher handles it
   editor->status(kSwipeHint, 0xFFFF00);
   const FontGrid::Cell& cell = FontGrid::cells()[std::size_t(index)];
-  if (CurrentTextStyle* setting = editor->textStyle.get()) {
-    setting->currentStyle.fontFamily = QString::fromUtf8(cell.pickedFamily);
+  if (CurrentTextStyle* style = editor->textStyle.get()) {
+    style->currentStyle.fontFamily = QString::fromUtf8(cell.pickedFamily);
     if (fontHighlight) fontHighlight->setPosition(cell.highlight.x(), cell.highlight.y());
-    setting->applyToSelectedText();
+    style->applyToSelectedText();
   }
 }
 

@@ -48,9 +48,9 @@ std::unique_ptr<stage::TextField> makeList(const QString& name, double x, const 
 
 // The list style with its line pitch set to the overlay's row height, so that each listed
 // entry stands in the row a press there picks.
-stage::StyleSheet listSheet(CurrentTextStyle* setting) {
+stage::StyleSheet listSheet(CurrentTextStyle* style) {
   stage::StyleSheet sheet;
-  if (setting) sheet = setting->wordBookListSheet(kListFamily);
+  if (style) sheet = style->wordBookListSheet(kListFamily);
   stage::TextStyle div = sheet.style(QStringLiteral("div")).value_or(stage::TextStyle{});
   const double size = div.fontSize.value_or(60);
   const QFontMetricsF metrics(stage::FontLibrary::shared().font(kListFamily, size));

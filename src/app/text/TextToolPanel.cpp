@@ -27,7 +27,7 @@ const QString kChooseText = QStringLiteral("Please choose text. and you choose i
 // Where the format highlight waits until a control is chosen.
 constexpr double kParkedX = -1000;
 
-// One slider choice: its kind, report name and where its knob starts.
+// One slider choice: its key and the kind of slider it opens.
 struct SliderChoice {
   const char* choice;
   unsigned kind;
@@ -121,8 +121,8 @@ void TextTool::buildPanel() {
   // The picker lies under the tabs: never seen or pressed, opened by code.
   if (editor->textStyle) {
     editor->textStyle->addColorPicker(*panelSheet, 600, 300);
-    if (stage::SwatchPicker* cp = editor->textStyle->colorPicker) {
-      pickId_ = cp->addEventListener(stage::EventType::Change, [this](stage::Event& e) { onColorPicked(e); });
+    if (stage::SwatchPicker* picker = editor->textStyle->colorPicker) {
+      pickId_ = picker->addEventListener(stage::EventType::Change, [this](stage::Event& e) { onColorPicked(e); });
     }
   }
   stage::Container* square = panelSheet->add(ToolPanel::makeCloseSquare(0, 0));
@@ -170,14 +170,14 @@ void TextTool::buildFormatTab() {
   highlight->setPosition(kParkedX, 0);
   highlight->setMouseEnabled(false);
   formatHighlight = formatTab->add(std::move(highlight));
-  auto uLight = std::make_unique<stage::Shape>(QStringLiteral("back2_shape"));
-  uLight->graphics().beginFill(0xFFFF00);
-  uLight->graphics().drawRoundRect(0, 0, 106, 86, 10, 10);
-  uLight->graphics().endFill();
-  uLight->setPosition(37, 37);
-  uLight->setVisible(false);
-  uLight->setMouseEnabled(false);
-  underlineHighlight = formatTab->add(std::move(uLight));
+  auto underlineMark = std::make_unique<stage::Shape>(QStringLiteral("back2_shape"));
+  underlineMark->graphics().beginFill(0xFFFF00);
+  underlineMark->graphics().drawRoundRect(0, 0, 106, 86, 10, 10);
+  underlineMark->graphics().endFill();
+  underlineMark->setPosition(37, 37);
+  underlineMark->setVisible(false);
+  underlineMark->setMouseEnabled(false);
+  underlineHighlight = formatTab->add(std::move(underlineMark));
 
   underlineLabel = label(QStringLiteral("U"), formatTab, QRectF(40, 40, 100, 80), QStringLiteral("U_myText"), 40);
   letterSpacingLabel = label(QStringLiteral("letter spacing"), formatTab, QRectF(180, 40, 240, 80), QStringLiteral("z_myText"));
@@ -253,13 +253,13 @@ void TextTool::pressControl(const QString& name) {
     openInputSheet(QString());
     return;
   }
-  const bool text = selectedField() != nullptr;
-  if (name == QLatin1String("alpha_myText") && !text) {
+  const bool textSelected = selectedField() != nullptr;
+  if (name == QLatin1String("alpha_myText") && !textSelected) {
     editor->status(kChooseText);
     if (hintText) hintText->setText(kChooseText);
     return;
   }
-  if (!text) return;
+  if (!textSelected) return;
 
   if (name == QLatin1String("subtract_btn")) {
     editor->deleteSelected();
@@ -313,7 +313,7 @@ void TextTool::pressControl(const QString& name) {
 void TextTool::toggleBox() {
   stage::Node* object = editor->selectedObject;
   if (!boxSwitch || !object) return;
-  const bool on = !switchOn();
+  const bool on = !boxSwitchOn();
   boxSwitch->gotoAndStop(on ? 2 : 1);
   boxFillAlpha = boxOutlineAlpha = on ? 1 : 0;
   if (backgroundTab) backgroundTab->setVisible(on);
@@ -351,8 +351,8 @@ void TextTool::onTextTouched(bool, const QString& boxFlag) {
 void TextTool::onColorPicked(stage::Event& e) {
   e.stopImmediatePropagation();
   if (!editor || editor->openPanel != QLatin1String("16")) return;
-  stage::SwatchPicker* cp = editor->textStyle ? editor->textStyle->colorPicker : nullptr;
-  const std::uint32_t colour = cp ? cp->selectedColor() : e.color;
+  stage::SwatchPicker* picker = editor->textStyle ? editor->textStyle->colorPicker : nullptr;
+  const std::uint32_t colour = picker ? picker->selectedColor() : e.color;
   if (paletteTarget == QLatin1String("font")) {
     TextBoxDefaults::textColor = colour;
     if (stage::TextField* field = selectedField()) {
