@@ -315,21 +315,21 @@ void ColorPointBar::showSlider(double knobX) {
 
 void ColorPointBar::showCaption() {
   if (!editor_ || captionRef_) return;
-  auto t = std::make_unique<stage::TextField>(QStringLiteral("g_txt"));
-  t->setSelectable(false);
-  t->setMouseEnabled(false);
-  t->setBackground(true);
-  t->setBackgroundColor(0xCCCCCC);
+  auto caption = std::make_unique<stage::TextField>(QStringLiteral("g_txt"));
+  caption->setSelectable(false);
+  caption->setMouseEnabled(false);
+  caption->setBackground(true);
+  caption->setBackgroundColor(0xCCCCCC);
   stage::TextFormat f;
   f.fontSize = 22;
   f.color = 0x333333;
   f.align = stage::TextAlign::Center;
-  t->setDefaultTextFormat(f);
-  t->setText(variant_.caption);
+  caption->setDefaultTextFormat(f);
+  caption->setText(variant_.caption);
   // Over the panel's hint in the corner left of the slider, which it names while it is up.
-  t->setPosition(6, 1206);
-  t->setSize(160, 54);  // left of the knob, which reaches x 170 at the left end of its travel
-  transparencyCaption = editor_->add(std::move(t));
+  caption->setPosition(6, 1206);
+  caption->setSize(160, 54);  // left of the knob, which reaches x 170 at the left end of its travel
+  transparencyCaption = editor_->add(std::move(caption));
   captionRef_ = transparencyCaption->ref();
 }
 

@@ -249,8 +249,8 @@ void EffectTool::buildColorControl() {
   CurrentTextStyle* s = editor->textStyle.get();
   if (!s) return;
   s->addColorPicker(*panelSheet, 490, 12);
-  if (stage::SwatchPicker* cp = s->colorPicker) {
-    pickId_ = cp->addEventListener(stage::EventType::Change, [this](stage::Event& e) { onColorPicked(e); });
+  if (stage::SwatchPicker* picker = s->colorPicker) {
+    pickId_ = picker->addEventListener(stage::EventType::Change, [this](stage::Event& e) { onColorPicked(e); });
   }
   if (profile_.color == ColorControl::Swatch) {
     auto caption = plainText(QStringLiteral("color_txt"), QRectF(470, 58, 84, 26), 20, 0x333333,
@@ -409,8 +409,8 @@ void EffectTool::onColorPicked(stage::Event& e) {
   if (!editor || editor->openPanel != QString::number(profile_.number)) return;
   stage::Node* object = usable() ? target() : nullptr;
   if (!object) return;
-  stage::SwatchPicker* cp = editor->textStyle ? editor->textStyle->colorPicker : nullptr;
-  const std::uint32_t colour = cp ? cp->selectedColor() : e.color;
+  stage::SwatchPicker* picker = editor->textStyle ? editor->textStyle->colorPicker : nullptr;
+  const std::uint32_t colour = picker ? picker->selectedColor() : e.color;
   if (profile_.color == ColorControl::LightAndShadow) {
     // The role's colour of the target's bevel only.
     if (stage::Filter* f = filterOf(*object, lettersChosen())) {

@@ -39,8 +39,8 @@ std::unique_ptr<stage::GradientGlowFilter> makeGlow() {
   return f;
 }
 
-std::unique_ptr<stage::TextField> label(const QString& name, QRectF r, double size, std::uint32_t color,
-                                        const QString& text, bool bold = false) {
+std::unique_ptr<stage::TextField> plainText(const QString& name, QRectF r, double size, std::uint32_t color,
+                                            const QString& text, bool bold = false) {
   CaptionStyle style;
   style.family = QStringLiteral("Vera");
   style.size = size;
@@ -144,8 +144,8 @@ void GradientGlowTool::buildPanel() {
   panelSheet->addEventListener(stage::EventType::Leave, [this](stage::Event& e) { onPanelRelease(e); });
 
   // Left of the slider's knob, which reaches x 170 at the left end of its travel.
-  hintText = panelSheet->add(label(QStringLiteral("b_txt"), QRectF(6, 308, 160, 50), 18, 0xEE0000,
-                              QStringLiteral("tap the bar, come out point")));
+  hintText = panelSheet->add(plainText(QStringLiteral("b_txt"), QRectF(6, 308, 160, 50), 18, 0xEE0000,
+                                       QStringLiteral("tap the bar, come out point")));
   if (!usable()) {
     hintText->setText(QStringLiteral("notice ! Choose text"));
     panelUsable = false;
@@ -165,17 +165,17 @@ void GradientGlowTool::buildPanel() {
   transparencyButton = panelSheet->add(std::move(alpha));
 
   blurGroup = std::make_unique<stage::RadioGroup>(QStringLiteral("alphaGrp"));
-  stage::TextFormat rf;
-  rf.fontFamily = QStringLiteral("Vera");
-  rf.fontSize = 17;
-  rf.bold = true;
-  rf.color = 0x333333;
+  stage::TextFormat radioFormat;
+  radioFormat.fontFamily = QStringLiteral("Vera");
+  radioFormat.fontSize = 17;
+  radioFormat.bold = true;
+  radioFormat.color = 0x333333;
   const std::pair<const char*, const char*> choices[] = {{"width", "blurX"}, {"height", "blurY"}};
   double y = 152;
   for (const auto& [caption, value] : choices) {
     auto b = std::make_unique<stage::RadioButton>(QStringLiteral("alphaGrp_btn"), QString::fromLatin1(caption),
                                                   QString::fromLatin1(value));
-    b->setCaptionFormat(rf);
+    b->setCaptionFormat(radioFormat);
     b->setSize(110, 34);
     b->setPosition(606, y);
     b->setGroup(blurGroup.get());
@@ -184,8 +184,8 @@ void GradientGlowTool::buildPanel() {
     y += 38;
   }
 
-  directionCaption = panelSheet->add(label(QStringLiteral("f_txt"), QRectF(20, 258, 520, 32), 20, 0x333333,
-                              QStringLiteral("outside  ←   letter   →  inside")));
+  directionCaption = panelSheet->add(plainText(QStringLiteral("f_txt"), QRectF(20, 258, 520, 32), 20, 0x333333,
+                                               QStringLiteral("outside  ←   letter   →  inside")));
 
   auto inner = std::make_unique<TwoStateSwitch>(QStringLiteral("toggle_btn"), QStringLiteral("in\u3000\u3000out"));
   inner->setPosition(370, 4);
@@ -194,13 +194,13 @@ void GradientGlowTool::buildPanel() {
   auto target = std::make_unique<TwoStateSwitch>(QStringLiteral("toggle7_btn"), QStringLiteral("bg   word"));
   target->setPosition(96, 4);
   targetSwitch = panelSheet->add(std::move(target));
-  targetCaption = panelSheet->add(label(QStringLiteral("toggle7_txt"), QRectF(274, 16, 90, 30), 22, 0x333333,
-                                    QStringLiteral("effect")));
+  targetCaption = panelSheet->add(plainText(QStringLiteral("toggle7_txt"), QRectF(274, 16, 90, 30), 22, 0x333333,
+                                            QStringLiteral("effect")));
 
   if (CurrentTextStyle* s = editor->textStyle.get()) {
     s->addColorPicker(*panelSheet, 638, 236);
-    if (stage::SwatchPicker* cp = s->colorPicker) {
-      pickId_ = cp->addEventListener(stage::EventType::Change, [this](stage::Event& e) {
+    if (stage::SwatchPicker* sharedPicker = s->colorPicker) {
+      pickId_ = sharedPicker->addEventListener(stage::EventType::Change, [this](stage::Event& e) {
         e.stopImmediatePropagation();
         stage::SwatchPicker* picker = editor && editor->textStyle ? editor->textStyle->colorPicker : nullptr;
         bar.onColorPicked(picker ? picker->selectedColor() : e.color);
