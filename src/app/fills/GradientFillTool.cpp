@@ -22,8 +22,8 @@ namespace {
 constexpr std::uint32_t kSheetColor = 0xF4F1EA;
 constexpr std::uint32_t kBarOutline = 0xF80000;
 
-std::unique_ptr<stage::TextField> label(const QString& name, QRectF r, double size, std::uint32_t color,
-                                        const QString& text) {
+std::unique_ptr<stage::TextField> plainText(const QString& name, QRectF r, double size, std::uint32_t color,
+                                            const QString& text) {
   CaptionStyle style;
   style.family = QStringLiteral("Vera");
   style.size = size;
@@ -87,8 +87,8 @@ void GradientFillTool::buildPanel() {
   // x to 70 right of it, so up to x 600): the message and the controls keep out of that band,
   // the message between the switch and the right-hand column, the controls in that column,
   // right of x 600 where it meets the band and above the slider's knob (panel y 300) below it.
-  hintText = panelSheet->add(label(QStringLiteral("b_txt"), QRectF(296, 8, 266, 76), 20, 0xEE0000,
-                              QStringLiteral("バーをタップすると、ポイントが出る")));
+  hintText = panelSheet->add(plainText(QStringLiteral("b_txt"), QRectF(296, 8, 266, 76), 20, 0xEE0000,
+                                       QStringLiteral("バーをタップすると、ポイントが出る")));
   if (!usable()) {
     hintText->setText(QStringLiteral("notice!  Please choose text"));
     panelUsable = false;
@@ -109,12 +109,12 @@ void GradientFillTool::buildPanel() {
   linearRadialSwitch = panelSheet->add(std::move(toggle));
   linearRadialSwitch->gotoAndStop(1);
 
-  colorCaption = panelSheet->add(label(QStringLiteral("color_txt"), QRectF(566, 258, 80, 32), 22, 0x333333,
-                                  QStringLiteral("color")));
+  colorCaption = panelSheet->add(plainText(QStringLiteral("color_txt"), QRectF(566, 258, 80, 32), 22, 0x333333,
+                                           QStringLiteral("color")));
   if (CurrentTextStyle* s = editor->textStyle.get()) {
     s->addColorPicker(*panelSheet, 652, 250);
-    if (stage::SwatchPicker* cp = s->colorPicker) {
-      pickId_ = cp->addEventListener(stage::EventType::Change, [this](stage::Event& e) {
+    if (stage::SwatchPicker* sharedPicker = s->colorPicker) {
+      pickId_ = sharedPicker->addEventListener(stage::EventType::Change, [this](stage::Event& e) {
         e.stopImmediatePropagation();
         stage::SwatchPicker* picker = editor && editor->textStyle ? editor->textStyle->colorPicker : nullptr;
         bar.onColorPicked(picker ? picker->selectedColor() : e.color);
@@ -125,10 +125,10 @@ void GradientFillTool::buildPanel() {
 }
 
 stage::Matrix GradientFillTool::openingMatrix(double w, double h) {
-  const double l = w > h ? w : h;
+  const double side = w > h ? w : h;
   stage::Matrix m;
-  m.scale(l / 1638.4, l / 1638.4);
-  m.translate(l / 2, l / 2);
+  m.scale(side / 1638.4, side / 1638.4);
+  m.translate(side / 2, side / 2);
   if (w < h) m.rotate(90);
   return m;
 }
@@ -143,15 +143,15 @@ void GradientFillTool::buildFill() {
   angleChanged = scaleChanged = false;
   fillGroup = {};
   filledLetters = drawingCopy = {};
-  const bool text = LetterFill::isText(*object);
-  const std::uint32_t plain = text ? 0x000000 : 0x00FF00;
+  const bool isText = LetterFill::isText(*object);
+  const std::uint32_t plain = isText ? 0x000000 : 0x00FF00;
   auto paintPlain = [plain](stage::Graphics& g, const QRectF& r) {
     g.beginFill(plain, 1);
     g.drawRect(r.x(), r.y(), r.width(), r.height());
     g.endFill();
   };
   LetterFill::Result made;
-  if (text) {
+  if (isText) {
     filledLetters = object->at(0)->ref();
     style_sheet = stage::StyleSheet();
     made = LetterFill::fillText(*editor, *object, LetterFill::By::Gradient, paintPlain, style_sheet);
@@ -165,8 +165,8 @@ void GradientFillTool::buildFill() {
   // The box the gradient spans: the letters' (or the drawing copy's) own size.
   stage::Node* inner = filledLetters ? filledLetters.get() : drawingCopy.get();
   const QRectF box = inner ? inner->getBounds(inner) : paintRect;
-  const double w = text && inner ? inner->width() : box.width();
-  const double h = text && inner ? inner->height() : box.height();
+  const double w = isText && inner ? inner->width() : box.width();
+  const double h = isText && inner ? inner->height() : box.height();
   gradientMatrix = openingMatrix(w, h);
   angle = appliedAngle = lastRotation = w < h ? 90 : 0;
 }
@@ -279,17 +279,17 @@ void GradientFillTool::paint() {
     }
   }
   if (bar.barNode) {
-    auto& b = bar.barNode->graphics();
-    b.clear();
-    b.lineStyle(3, kBarOutline);
+    auto& barGraphics = bar.barNode->graphics();
+    barGraphics.clear();
+    barGraphics.lineStyle(3, kBarOutline);
     if (!gradient_colors.empty()) {
-      b.beginGradientFill(stage::GradientType::Linear, gradient_colors, gradient_alphas, gradient_ratios,
-                          bar.barMatrix, stage::SpreadMethod::Pad);
+      barGraphics.beginGradientFill(stage::GradientType::Linear, gradient_colors, gradient_alphas, gradient_ratios,
+                                    bar.barMatrix, stage::SpreadMethod::Pad);
     } else {
-      b.beginFill(0, 0);
+      barGraphics.beginFill(0, 0);
     }
-    b.drawRoundRect(0, 0, ColorPointBar::kBarWidth, ColorPointBar::kBarHeight, 30, 30);
-    b.endFill();
+    barGraphics.drawRoundRect(0, 0, ColorPointBar::kBarWidth, ColorPointBar::kBarHeight, 30, 30);
+    barGraphics.endFill();
   }
 }
 

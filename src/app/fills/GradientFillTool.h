@@ -72,7 +72,8 @@ class GradientFillTool : public Tool {
   void closePanel();
   bool panelOpen() const { return panelSheet != nullptr; }
 
-  // The matrix an opening makes for a paint box w x h (sets the angles as a side effect).
+  // The matrix an opening makes for a paint box w x h: the gradient spans the longer side,
+  // turned 90 degrees for a box taller than wide.
   static stage::Matrix openingMatrix(double w, double h);
 
  private:

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int S = PatternTiles::kSide;
 
-// Draws `plateShape` at every place it takes within one tile, so that shapes crossing an edge
+// Draws `shape` at every place it takes within one tile, so that shapes crossing an edge
 // come back on the opposite one and the tile repeats without a seam.
 template <class F>
 void wrapped(QPainter& p, F&& shape) {

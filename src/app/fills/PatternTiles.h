@@ -15,7 +15,7 @@ class PatternTiles {
 
   // The ready-made picture `Pattern` (0) or `Pattern1` .. `Pattern5` at its own size.
   static QImage pattern(int index);
-  // Tile `anchorIndex`: its picture drawn from the top left on white.
+  // Tile `index`: its picture drawn from the top left on white.
   static std::shared_ptr<stage::Raster> tile(int index);
   // The photo's top-left 100 x 100 pixels at its own size, white where it is smaller.
   static std::shared_ptr<stage::Raster> photoTile(const QImage& photo);
