@@ -179,7 +179,7 @@ TEST(EffectControls, ThePickedColourGoesToBothFiltersOfATextButOnlyTheTargetIsRe
     stage::Node* text = e.text(QStringLiteral("hue"), true);
     EffectTool& t = e.open(n);
     e.pick(39);  // 0x0000FF
-    EXPECT_FALSE(e.settings().paletteOpen);
+    EXPECT_FALSE(e.textStyle().paletteOpen);
     auto colour = [](const stage::Filter* f) {
       if (auto* g = dynamic_cast<const stage::GlowFilter*>(f)) return g->color;
       return dynamic_cast<const stage::DropShadowFilter*>(f)->color;
@@ -199,7 +199,7 @@ TEST(EffectControls, ThePickedColourGoesToBothFiltersOfATextButOnlyTheTargetIsRe
     e.m.selectionFrame.detach();
     e.pick(0);
     EXPECT_EQ(colour(t.wholeFilter()), 0x0000FFu);
-    EXPECT_FALSE(e.settings().paletteOpen);
+    EXPECT_FALSE(e.textStyle().paletteOpen);
   }
 }
 
@@ -214,7 +214,7 @@ TEST(EffectControls, TheBevelsRoleButtonsOpenThePaletteAndColourOnlyTheTargetsBe
   EXPECT_EQ(e.app.find(QStringLiteral("panel_le/color_txt")), nullptr);
   // The swatch lies under the cover: a tap there opens nothing.
   e.tapPanel(QStringLiteral("cp1"));
-  EXPECT_FALSE(e.settings().paletteOpen);
+  EXPECT_FALSE(e.textStyle().paletteOpen);
 
   ASSERT_EQ(t.colorRoleGroup->buttons().size(), 2u);
   auto tapRadio = [&](int i) {
@@ -223,7 +223,7 @@ TEST(EffectControls, TheBevelsRoleButtonsOpenThePaletteAndColourOnlyTheTargetsBe
   };
   tapRadio(0);  // light
   EXPECT_EQ(t.colorRole, QStringLiteral("light"));
-  ASSERT_TRUE(e.settings().paletteOpen);
+  ASSERT_TRUE(e.textStyle().paletteOpen);
   e.pick(39, true);
   EXPECT_EQ(t.lettersBevel()->highlightColor, 0x0000FFu);
   EXPECT_EQ(t.lettersBevel()->shadowColor, 0u);
@@ -239,7 +239,7 @@ TEST(EffectControls, TheBevelsRoleButtonsOpenThePaletteAndColourOnlyTheTargetsBe
 
   // The role is kept across openings; the radio shows "shadow" at each.
   tapRadio(0);
-  e.settings().closePalette();
+  e.textStyle().closePalette();
   t.closePanel();
   e.open(25);
   EXPECT_EQ(t.colorRole, QStringLiteral("light"));
@@ -327,9 +327,9 @@ TEST(EffectControls, WithoutAUsableSelectionTheBevelsRoleButtonsDoNothing) {
   for (int i : {0, 1}) {
     const QPointF c = t.colorRoleGroup->buttons()[i]->localToGlobal(QPointF(20, 20));
     e.app.tap(c.x(), c.y());
-    EXPECT_FALSE(e.settings().paletteOpen) << "button " << i;
-    EXPECT_FALSE(e.settings().colorPicker->isOpen()) << "button " << i;
-    EXPECT_EQ(e.settings().paletteCover, nullptr);
+    EXPECT_FALSE(e.textStyle().paletteOpen) << "button " << i;
+    EXPECT_FALSE(e.textStyle().colorPicker->isOpen()) << "button " << i;
+    EXPECT_EQ(e.textStyle().paletteCover, nullptr);
     EXPECT_EQ(t.colorRole, QStringLiteral("font"));
     EXPECT_EQ(t.colorRoleGroup->selectedValue().toString(), QStringLiteral("shadow")) << "button " << i;
   }
@@ -337,5 +337,5 @@ TEST(EffectControls, WithoutAUsableSelectionTheBevelsRoleButtonsDoNothing) {
   e.m.selectedObject = nullptr;
   const QPointF c = t.colorRoleGroup->buttons()[0]->localToGlobal(QPointF(20, 20));
   e.app.tap(c.x(), c.y());
-  EXPECT_FALSE(e.settings().paletteOpen);
+  EXPECT_FALSE(e.textStyle().paletteOpen);
 }

@@ -60,9 +60,9 @@ struct EffectApp : TextApp {
     if (x != from) app.move(x, y);
     app.release(x, y);
   }
-  // Opens the palette (by its swatch, or by code) and taps swatch `anchorIndex`.
+  // Opens the palette (by its swatch, or by code) and taps swatch `index`.
   void pick(int index, bool byCode = false) {
-    CurrentTextStyle& s = settings();
+    CurrentTextStyle& s = textStyle();
     if (!s.colorPicker) return;
     if (byCode) {
       s.colorPicker->open();

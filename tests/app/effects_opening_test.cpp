@@ -230,9 +230,9 @@ TEST(EffectOpening, TheBackKeyClosesAnOpenPaletteFirstAndThenThePanel) {
   e.text(QStringLiteral("pal"), true);
   EffectTool& t = e.open(27);
   e.tapPanel(QStringLiteral("cp1"));
-  ASSERT_TRUE(e.settings().paletteOpen);
+  ASSERT_TRUE(e.textStyle().paletteOpen);
   e.app.backKey();
-  EXPECT_FALSE(e.settings().paletteOpen);
+  EXPECT_FALSE(e.textStyle().paletteOpen);
   EXPECT_NE(t.panelSheet, nullptr);
   EXPECT_EQ(e.m.openPanel, QStringLiteral("27"));
   e.app.backKey();

@@ -32,8 +32,8 @@ TEST(EffectPanel, ControlsFitTheSheetAndDoNotOverlap) {
     if (t.swatchCover) {
       boxes.emplace_back("hide_shape", t.swatchCover->getBounds(sheet));
       for (stage::RadioButton* b : t.colorRoleGroup->buttons()) boxes.emplace_back(b->label(), b->getBounds(sheet));
-    } else if (stage::Node* cp = e.settings().colorPicker) {
-      boxes.emplace_back("cp1", cp->getBounds(sheet));
+    } else if (stage::Node* picker = e.textStyle().colorPicker) {
+      boxes.emplace_back("cp1", picker->getBounds(sheet));
       boxes.emplace_back("color_txt", sheet->byName(QStringLiteral("color_txt"))->getBounds(sheet));
     }
     for (const auto& [key, label] : t.labels) {

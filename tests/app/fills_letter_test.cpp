@@ -26,8 +26,8 @@ TEST(LetterFill, TextGetsThePlainCopyFirstAndTheFillGroupOnTop) {
   auto* letters = TextApp::field(text);
   const double w = letters->width(), h = letters->height();
   // The current text style changes after the text was made.
-  f.settings().currentFamily = QStringLiteral("Lobster");
-  f.settings().composeStyle();
+  f.textStyle().currentFamily = QStringLiteral("Lobster");
+  f.textStyle().composeStyle();
   f.tapPatternFill();
   ASSERT_NE(f.panel(), nullptr);
   f.tapTile(2);
@@ -83,8 +83,8 @@ TEST(LetterFill, SecondFillKeepsOneGroupAndOneCopyAndFillsTheFormerCopy) {
   stage::Node* text = f.textWithPanel();
   f.tapTile(1);
   stage::Node* firstCopy = text->at(0);
-  f.settings().currentFamily = QStringLiteral("Lobster");
-  f.settings().composeStyle();
+  f.textStyle().currentFamily = QStringLiteral("Lobster");
+  f.textStyle().composeStyle();
   f.tapTile(4);
 
   EXPECT_EQ(FillApp::count(text, LetterFill::kPlainCopyName), 1);
@@ -136,8 +136,8 @@ TEST(LetterFill, RestylingAFilledTextRestylesTheCopyAndTheLettersKeepTheirStyle)
   stage::Node* text = f.textWithPanel();
   f.tapTile(0);
   stage::Node* letters = FillApp::group(text)->at(0);
-  f.settings().currentFamily = QStringLiteral("Lobster");
-  f.settings().composeStyle();
+  f.textStyle().currentFamily = QStringLiteral("Lobster");
+  f.textStyle().composeStyle();
   f.m.restyleSelectedText();
   EXPECT_EQ(familyOf(text->at(0)), QStringLiteral("Lobster"));
   EXPECT_EQ(familyOf(letters), QStringLiteral("Rounds Black"));

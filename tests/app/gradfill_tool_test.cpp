@@ -147,13 +147,13 @@ TEST(GradientFill, TurnsAndScalesAccumulateAboutTheGroupsOrigin) {
 
 namespace {
 
-// Opens the palette from a tap on the bar and picks swatch `anchorIndex`.
+// Opens the palette from a tap on the bar and picks swatch `index`.
 void pointWithColour(GradApp& f, double barX, int index) {
   stage::Node* bar = f.app.find(QStringLiteral("panel_le/bar_sp"));
   ASSERT_NE(bar, nullptr);
   const QPointF at = bar->localToGlobal(QPointF(barX, 15));
   f.app.tap(at.x(), at.y());
-  CurrentTextStyle& s = f.settings();
+  CurrentTextStyle& s = f.textStyle();
   ASSERT_NE(s.colorPicker, nullptr);
   ASSERT_TRUE(s.colorPicker->isOpen()) << "a bar tap opens the palette";
   const QPointF swatch = s.colorPicker->palette()->localToGlobal(s.colorPicker->swatchRect(index).center());

@@ -35,15 +35,15 @@ struct GlowApp : EffectApp {
   }
   // Picks a colour from the open palette.
   void pickOpen(int index) {
-    CurrentTextStyle& s = settings();
+    CurrentTextStyle& s = textStyle();
     if (!s.colorPicker || !s.colorPicker->palette()) return;
     const QPointF at = s.colorPicker->palette()->localToGlobal(s.colorPicker->swatchRect(index).center());
     app.tap(at.x(), at.y());
   }
   // Closes the open palette without a choice.
   void closePalette() {
-    if (settings().colorPicker) settings().colorPicker->close();
-    settings().removePaletteCover();
+    if (textStyle().colorPicker) textStyle().colorPicker->close();
+    textStyle().removePaletteCover();
   }
   // Drags point i by its swatch to bar x `toX`.
   void dragPoint(int i, double toX) {
@@ -72,9 +72,9 @@ struct GlowApp : EffectApp {
   }
   // Chooses "width" or "height" and lets the knob go at x.
   void blur(bool width, double x) {
-    auto* grp = glow().blurGroup.get();
-    if (!grp) return;
-    for (auto* b : grp->buttons()) {
+    auto* group = glow().blurGroup.get();
+    if (!group) return;
+    for (auto* b : group->buttons()) {
       if (b->value().toString() == (width ? QLatin1String("blurX") : QLatin1String("blurY"))) {
         const QPointF c = app.centreOf(b);
         app.tap(c.x(), c.y());

@@ -32,7 +32,7 @@ TEST(GradientGlowPanel, ControlsFitTheSheetAndDoNotOverlap) {
   boxes.emplace_back("toggle7_btn", t.targetSwitch->getBounds(sheet));
   boxes.emplace_back("toggle7_txt", t.targetCaption->getBounds(sheet));
   boxes.emplace_back("toggle_btn", t.innerOuterSwitch->getBounds(sheet));
-  boxes.emplace_back("cp1", e.settings().colorPicker->getBounds(sheet));
+  boxes.emplace_back("cp1", e.textStyle().colorPicker->getBounds(sheet));
   boxes.emplace_back("bar_sp", t.bar.barNode->getBounds(sheet));
   boxes.emplace_back("f_txt", t.directionCaption->getBounds(sheet));
   for (auto* b : t.blurGroup->buttons()) boxes.emplace_back(b->label(), b->getBounds(sheet));

@@ -44,7 +44,7 @@ TEST(GradientGlow, OnATextTheLettersGlowTakesTheBarsExtendedStops) {
 
   e.addPoint(300, swatch::kBlue);
   ASSERT_NE(t.lettersGlow(), nullptr);
-  EXPECT_FALSE(e.settings().paletteOpen);  // the cover went with the pick
+  EXPECT_FALSE(e.textStyle().paletteOpen);  // the cover went with the pick
   e.addPoint(100, swatch::kRed);
   const Stops expected{{0xFFFFFF, 0xFF0000, 0x0000FF, 0xFFFFFF}, {0, 1, 1, 0}, {0, 50, 150, 255}};
   EXPECT_EQ(stopsOf(*t.lettersGlow()), expected);
@@ -197,9 +197,9 @@ TEST(GradientGlow, TheBackKeyClosesThePaletteAndThenThePanelKeepingTheGlow) {
   stage::Node* text = e.text(QStringLiteral("back"), true);
   GradientGlowTool& t = e.openGradientGlow();
   e.addPoint(100, -1);  // the palette stays open
-  ASSERT_TRUE(e.settings().paletteOpen);
+  ASSERT_TRUE(e.textStyle().paletteOpen);
   e.app.backKey();
-  EXPECT_FALSE(e.settings().paletteOpen);
+  EXPECT_FALSE(e.textStyle().paletteOpen);
   EXPECT_NE(t.panelSheet, nullptr);
   // An uncoloured point dragged gives a black stop between the transparent ends.
   e.dragPoint(0, 200);

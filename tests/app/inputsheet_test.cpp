@@ -45,45 +45,45 @@ TEST(InputSheet, EditEndedByTheBackKeyPutsTheTextBack) {
   editingScreen(app);
   openPanel(app);
   makeText(app, QStringLiteral("orig"));
-  Editor& m = *app.editor;
-  ASSERT_EQ(m.movables.size(), 1u);
-  stage::Node* original = m.selectedObject;
+  Editor& editor = *app.editor;
+  ASSERT_EQ(editor.movables.size(), 1u);
+  stage::Node* original = editor.selectedObject;
   const QString name = original->name();
   const QString serial = name.section(QLatin1Char(','), 1, 1);
   original->setPosition(100, 300);
   stage::FilterList blur;
   blur.add(stage::BlurFilter(8, 8, 1));
-  m.letterFilters[serial] = blur;
+  editor.letterFilters[serial] = blur;
   letters(original)->setFilters(blur);
 
   app.tap(QStringLiteral("panel_le/tab1_sp/edite_myText"));
-  TextTool& tool = *m.textTool;
+  TextTool& tool = *editor.textTool;
   ASSERT_NE(tool.inputSheet, nullptr);
   EXPECT_EQ(field(app)->text(), QStringLiteral("    orig"));
-  EXPECT_TRUE(m.movables.empty());
-  EXPECT_EQ(m.selectedObject, nullptr);
+  EXPECT_TRUE(editor.movables.empty());
+  EXPECT_EQ(editor.selectedObject, nullptr);
   EXPECT_TRUE(tool.editing);
 
   app.backKey();
   EXPECT_EQ(tool.inputSheet, nullptr);
-  ASSERT_EQ(m.movables.size(), 1u);
-  EXPECT_EQ(m.movables.front(), original) << "the same text, not a copy";
-  EXPECT_EQ(original->parent(), static_cast<stage::Node*>(&m));
+  ASSERT_EQ(editor.movables.size(), 1u);
+  EXPECT_EQ(editor.movables.front(), original) << "the same text, not a copy";
+  EXPECT_EQ(original->parent(), static_cast<stage::Node*>(&editor));
   EXPECT_EQ(original->name(), name);
   EXPECT_EQ(original->x(), 100);
   EXPECT_EQ(original->y(), 300);
   EXPECT_EQ(letters(original)->text(), QStringLiteral("  orig"));
-  EXPECT_EQ(m.selectedObject, original);
-  EXPECT_EQ(m.selectionFrame->parent(), original);
-  EXPECT_EQ(m.letterFilters.count(serial), 1u);
+  EXPECT_EQ(editor.selectedObject, original);
+  EXPECT_EQ(editor.selectionFrame->parent(), original);
+  EXPECT_EQ(editor.letterFilters.count(serial), 1u);
   EXPECT_FALSE(tool.editing);
-  EXPECT_EQ(m.openPanel, QStringLiteral("16")) << "the panel is still open";
+  EXPECT_EQ(editor.openPanel, QStringLiteral("16")) << "the panel is still open";
 
   // the next new text takes no effects of the edit that was given up
-  m.selectedObject = nullptr;
+  editor.selectedObject = nullptr;
   makeText(app, QStringLiteral("new"));
-  ASSERT_EQ(m.movables.size(), 2u);
-  EXPECT_TRUE(letters(m.movables.back())->filters().empty());
+  ASSERT_EQ(editor.movables.size(), 2u);
+  EXPECT_TRUE(letters(editor.movables.back())->filters().empty());
 }
 
 TEST(InputSheet, EditEndedByOkReplacesTheTextAndKeepsItsEffects) {
@@ -91,25 +91,25 @@ TEST(InputSheet, EditEndedByOkReplacesTheTextAndKeepsItsEffects) {
   editingScreen(app);
   openPanel(app);
   makeText(app, QStringLiteral("orig"));
-  Editor& m = *app.editor;
-  stage::Node* original = m.selectedObject;
+  Editor& editor = *app.editor;
+  stage::Node* original = editor.selectedObject;
   const QString serial = original->name().section(QLatin1Char(','), 1, 1);
   stage::FilterList blur;
   blur.add(stage::BlurFilter(8, 8, 1));
-  m.letterFilters[serial] = blur;
-  m.objectFilters[serial] = blur;
+  editor.letterFilters[serial] = blur;
+  editor.objectFilters[serial] = blur;
 
   app.tap(QStringLiteral("panel_le/tab1_sp/edite_myText"));
   type(app, QStringLiteral("!"));
   tapSheet(app, QStringLiteral("btn"));
-  ASSERT_EQ(m.movables.size(), 1u);
-  stage::Node* edited = m.movables.front();
+  ASSERT_EQ(editor.movables.size(), 1u);
+  stage::Node* edited = editor.movables.front();
   EXPECT_NE(edited->name().section(QLatin1Char(','), 1, 1), serial) << "a new object with a new serial";
   EXPECT_EQ(letters(edited)->text(), QStringLiteral("    orig!"));
   EXPECT_EQ(letters(edited)->filters().size(), 1u);
   EXPECT_EQ(edited->filters().size(), 1u);
-  EXPECT_EQ(m.letterFilters.count(serial), 0u) << "the replaced text's lists are gone";
-  EXPECT_FALSE(m.textTool->editing);
+  EXPECT_EQ(editor.letterFilters.count(serial), 0u) << "the replaced text's lists are gone";
+  EXPECT_FALSE(editor.textTool->editing);
 }
 
 TEST(InputSheet, BackKeyClosesOverlayThenSheetThenPanelAndSwipesDoNothingMeanwhile) {

@@ -33,40 +33,40 @@ constexpr std::array<std::uint32_t, 140> kPalette{
 
 // Opens the picker's palette and checks every swatch: its colour, its place in the grid
 // and what the screen shows in its middle.
-void expectThePalette(AppHarness& app, stage::SwatchPicker& cp) {
-  ASSERT_EQ(cp.colors().size(), kPalette.size());
-  EXPECT_EQ(cp.columns(), 9);
-  EXPECT_EQ(cp.rows(), 16);
-  EXPECT_DOUBLE_EQ(cp.swatchWidth(), 70);
-  EXPECT_DOUBLE_EQ(cp.swatchHeight(), 72);
-  cp.open();
-  ASSERT_NE(cp.palette(), nullptr);
+void expectThePalette(AppHarness& app, stage::SwatchPicker& picker) {
+  ASSERT_EQ(picker.colors().size(), kPalette.size());
+  EXPECT_EQ(picker.columns(), 9);
+  EXPECT_EQ(picker.rows(), 16);
+  EXPECT_DOUBLE_EQ(picker.swatchWidth(), 70);
+  EXPECT_DOUBLE_EQ(picker.swatchHeight(), 72);
+  picker.open();
+  ASSERT_NE(picker.palette(), nullptr);
   const QImage shot = app.render();
-  const QRectF first = cp.swatchRect(0);
+  const QRectF first = picker.swatchRect(0);
   for (std::size_t i = 0; i < kPalette.size(); ++i) {
-    EXPECT_EQ(cp.colors()[i], kPalette[i]) << "swatch " << i;
-    const QRectF r = cp.swatchRect(int(i));
+    EXPECT_EQ(picker.colors()[i], kPalette[i]) << "swatch " << i;
+    const QRectF r = picker.swatchRect(int(i));
     EXPECT_DOUBLE_EQ(r.left() - first.left(), 70.0 * (i % 9)) << i;
     EXPECT_DOUBLE_EQ(r.top() - first.top(), 72.0 * (i / 9)) << i;
-    const QPointF mid = cp.palette()->localToGlobal(r.center());
+    const QPointF mid = picker.palette()->localToGlobal(r.center());
     EXPECT_EQ(shot.pixel(int(mid.x()), int(mid.y())) & 0xFFFFFF, kPalette[i]) << "shown at swatch " << i;
   }
-  cp.close();
+  picker.close();
 }
 
 TEST(Palette, ThePanelsPickerShowsAllHundredAndFortyColoursInTheirPlaces) {
   TextApp t(true);  // the text panel holds the shared picker
-  ASSERT_NE(t.settings().colorPicker, nullptr);
-  expectThePalette(t.app, *t.settings().colorPicker);
+  ASSERT_NE(t.textStyle().colorPicker, nullptr);
+  expectThePalette(t.app, *t.textStyle().colorPicker);
 }
 
 TEST(Palette, TheRadiatingLinesOwnPickerShowsTheSameColours) {
   TextApp t(false);
   if (!t.m.radiatingLinesTool) t.m.putToolOnLane(50);
   t.app.tap(QStringLiteral("lane/50"));
-  auto* cp = dynamic_cast<stage::SwatchPicker*>(t.app.find(QStringLiteral("panel_le/cp1")));
-  ASSERT_NE(cp, nullptr);
-  expectThePalette(t.app, *cp);
+  auto* picker = dynamic_cast<stage::SwatchPicker*>(t.app.find(QStringLiteral("panel_le/cp1")));
+  ASSERT_NE(picker, nullptr);
+  expectThePalette(t.app, *picker);
 }
 
 }  // namespace

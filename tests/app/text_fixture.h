@@ -26,7 +26,7 @@ struct TextApp {
     if (m.textTool) m.textTool->inputField = nullptr;
   }
   TextTool& tool() { return *m.textTool; }
-  CurrentTextStyle& settings() { return *m.textStyle; }
+  CurrentTextStyle& textStyle() { return *m.textStyle; }
 
   // A new text with `text` after the two spaces the input sheet puts first.
   stage::Node* makeText(const QString& text) {

@@ -127,7 +127,7 @@ TEST(TextPanel, SlidersStartAtTheCurrentValuesAndApplyOnRelease) {
   t.app.press(275, 1230);
   t.app.move(350, 1230);
   t.app.release(350, 1230);
-  EXPECT_DOUBLE_EQ(t.settings().letterSpace, 10);
+  EXPECT_DOUBLE_EQ(t.textStyle().letterSpace, 10);
   EXPECT_EQ(TextApp::div(text).letterSpacing.value_or(-1), 10);
 
   // Any press on the panel takes the open slider down.
@@ -144,7 +144,7 @@ TEST(TextPanel, SlidersStartAtTheCurrentValuesAndApplyOnRelease) {
   t.app.tap(350, 1230);
   EXPECT_NEAR(TextBoxDefaults::padding, 50.0 / 3, 1e-9);
 
-  // Text transparency: its own slot and the tool's font_alpha.
+  // Text transparency: its own slot and the tool's textAlpha.
   t.formatEar();
   t.tapControl(QStringLiteral("tab2_sp"), QStringLiteral("alpha_myText"));
   ASSERT_TRUE(t.tool().sliders[QStringLiteral("font_alpha")]);
@@ -168,7 +168,7 @@ TEST(TextPanel, TransparentWithoutATextWritesItsMessage) {
 TEST(TextPanel, ColourPicksRecolourTheSelectedTextAndTheBox) {
   TextApp t;
   stage::Node* text = t.makeText(QStringLiteral("colour"));
-  CurrentTextStyle& s = t.settings();
+  CurrentTextStyle& s = t.textStyle();
   t.formatEar();
   t.tapControl(QStringLiteral("tab2_sp"), QStringLiteral("color_myText"));
   ASSERT_TRUE(s.paletteOpen);
@@ -213,7 +213,7 @@ TEST(TextPanel, ClosingDropsThePanelAndKeepsTheState) {
   t.tapControl(QStringLiteral("tab2_sp"), QStringLiteral("U_myText"));
   t.tapControl(QStringLiteral("tab2_sp"), QStringLiteral("x_myText"));
   ASSERT_TRUE(t.tool().sliders[QStringLiteral("leading")]);
-  CurrentTextStyle& s = t.settings();
+  CurrentTextStyle& s = t.textStyle();
   t.app.tap(QStringLiteral("panel_le/remove_btn"));
   EXPECT_EQ(t.tool().panelSheet, nullptr);
   EXPECT_EQ(t.app.find(QStringLiteral("panel_le")), nullptr);
@@ -249,17 +249,17 @@ TEST(ColourPicker, PaletteLayoutAndCover) {
   EXPECT_EQ(p[50], 0x00FFFFu);
 
   TextApp t;
-  CurrentTextStyle& s = t.settings();
-  stage::SwatchPicker* cp = s.colorPicker;
-  ASSERT_NE(cp, nullptr);
-  EXPECT_EQ(cp->name(), QStringLiteral("cp1"));
-  EXPECT_EQ(cp->columns(), 9);
-  EXPECT_EQ(cp->rows(), 16);
-  EXPECT_EQ(cp->swatchRect(1).width(), 70);
-  EXPECT_EQ(cp->swatchRect(1).height(), 72);
+  CurrentTextStyle& s = t.textStyle();
+  stage::SwatchPicker* picker = s.colorPicker;
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->name(), QStringLiteral("cp1"));
+  EXPECT_EQ(picker->columns(), 9);
+  EXPECT_EQ(picker->rows(), 16);
+  EXPECT_EQ(picker->swatchRect(1).width(), 70);
+  EXPECT_EQ(picker->swatchRect(1).height(), 72);
 
   // Opening twice lays one cover; the back key closes the palette and keeps the panel.
-  cp->open();
+  picker->open();
   stage::Event e;
   s.onPaletteOpen(e);
   int covers = 0;
@@ -273,7 +273,7 @@ TEST(ColourPicker, PaletteLayoutAndCover) {
 
 TEST(ColourPicker, CaptionSheets) {
   TextApp t(false);
-  CurrentTextStyle& s = t.settings();
+  CurrentTextStyle& s = t.textStyle();
   const struct {
     stage::StyleSheet sheet;
     double size;

@@ -84,19 +84,19 @@ TEST(TextStyle, RestyleReachesOnlyTheSelectedText) {
   EXPECT_TRUE(t.tool().underlineOn);
 
   // The family goes in place into the record; the selected text follows, its box with it.
-  t.settings().currentStyle.fontFamily = QStringLiteral("Lobster");
-  t.settings().applyToSelectedText();
+  t.textStyle().currentStyle.fontFamily = QStringLiteral("Lobster");
+  t.textStyle().applyToSelectedText();
   EXPECT_EQ(TextApp::div(second).fontFamily.value_or(QString()), QStringLiteral("Lobster"));
   EXPECT_EQ(TextApp::div(first).fontFamily.value_or(QString()), QStringLiteral("Rounds Black"));
-  EXPECT_EQ(t.settings().currentFamily, QStringLiteral("Lobster"));
+  EXPECT_EQ(t.textStyle().currentFamily, QStringLiteral("Lobster"));
   const double w = TextApp::field(second)->textWidth();
   EXPECT_NE(w, before);
   EXPECT_NEAR(second->graphics().bounds().width(), w + 25 + 2, 1e-6);
 
   // With no text selected only the record changes, and the next text takes it.
   t.m.selectedObject = nullptr;
-  t.settings().currentStyle.fontFamily = QStringLiteral("Vera");
-  t.settings().applyToSelectedText();
+  t.textStyle().currentStyle.fontFamily = QStringLiteral("Vera");
+  t.textStyle().applyToSelectedText();
   EXPECT_EQ(TextApp::div(second).fontFamily.value_or(QString()), QStringLiteral("Lobster"));
   stage::Node* third = t.makeText(QStringLiteral("three"));
   EXPECT_EQ(TextApp::div(third).fontFamily.value_or(QString()), QStringLiteral("Vera"));
