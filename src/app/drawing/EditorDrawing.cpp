@@ -1,4 +1,4 @@
-// The drawing modes of the root: the pen, eraser and pen-2 / blur surfaces, stroke
+// The drawing modes of the root: the pen, eraser and drawing pen / blur surfaces, stroke
 // capture, the stroke list with its own undo and redo, and the mosaic brush's routing.
 #include <cmath>
 

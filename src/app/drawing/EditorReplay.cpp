@@ -1,5 +1,5 @@
-// Stroke replay of the root: the pen-2 drawing made from the stroke list when the pen-2
-// panel closes, and the blur brush's apply.
+// Stroke replay of the root: the drawing pen's drawing made from the stroke list when the
+// drawing pen's panel closes, and the blur brush's apply.
 #include <cmath>
 
 #include "app/drawing/DrawingCalls.h"

@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kCentre = 300;  // O, the ring's centre in its drawing
 
-// One choice of the radio group: its caption, value, slider kind and where the knob starts.
+// One choice of the radio group: its caption, value and slider kind.
 struct Choice {
   const char* caption;
   const char* value;
