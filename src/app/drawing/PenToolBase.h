@@ -31,7 +31,7 @@ class PenToolBase : public Tool {
   ~PenToolBase() override;
 
   double touchKnobStart = 30;  // the reading the touch knob starts at, whatever the offset
-  QString shownSliderButton;  // the slider button chosen last
+  QString shownSliderButton;   // the slider button chosen last
   std::map<QString, std::unique_ptr<PanelSlider>> sliders;  // by button; at most one shown
   stage::Shape* penSample = nullptr;  // the pen sample, in the sheet while open
 
