@@ -60,7 +60,7 @@ struct BalloonApp {
     app.release(x, at.y());
   }
 
-  // Picks swatch `anchorIndex` of the open palette.
+  // Picks swatch `index` of the open palette.
   void pick(int index) {
     stage::SwatchPicker* cp = m.textStyle->colorPicker;
     ASSERT_NE(cp, nullptr);

@@ -41,7 +41,7 @@ struct BrushApp {
   QPointF onScreen(double x, double y) const { return m.pictureContainer->localToGlobal(QPointF(x, y)); }
   void pictureDrag() { app.tap(QStringLiteral("switch_mc/srcMove_btn")); }
 
-  // Drags the knob of `blurSlider` from where it stands to track x `to` and lets go there.
+  // Drags the knob of `slider` from where it stands to track x `to` and lets go there.
   void slide(PanelSlider& slider, double to) {
     const double from = slider.knobClip->x();
     app.press(from, PanelSlider::kTrackY);

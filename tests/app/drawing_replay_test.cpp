@@ -1,4 +1,4 @@
-// Stroke replay: the pen-2 drawing's geometry and the blur brush's apply.
+// Stroke replay: the geometry of the drawing pen's drawing and the blur brush's apply.
 #include <gtest/gtest.h>
 
 #include <variant>

@@ -47,10 +47,10 @@ Drawing readBack(const stage::Shape& s) {
   return d;
 }
 
-struct HaloApp {
+struct RadiatingLinesApp {
   AppHarness app;
   Editor& m;
-  HaloApp() : m(*app.editor) {
+  RadiatingLinesApp() : m(*app.editor) {
     app.pickPicture(AppHarness::picture(720, 960));
     if (!m.radiatingLinesTool) m.putToolOnLane(50);
   }
@@ -71,7 +71,7 @@ struct HaloApp {
 };
 
 TEST(RadiatingLines, ANewRingWithTheStartValues) {
-  HaloApp t;
+  RadiatingLinesApp t;
   stage::Node* ring = t.open();
   ASSERT_NE(ring, nullptr);
   EXPECT_EQ(t.m.openPanel, QStringLiteral("50"));
@@ -88,9 +88,9 @@ TEST(RadiatingLines, ANewRingWithTheStartValues) {
   const double w = 40.0 / 12 + 3;
   for (std::size_t i = 0; i < d.lines.size(); ++i) {
     const Line& l = d.lines[i];
-    EXPECT_NEAR(HaloApp::dist(l.tip, o), 50 * std::sqrt(2.0), 1e-9) << i;
+    EXPECT_NEAR(RadiatingLinesApp::dist(l.tip, o), 50 * std::sqrt(2.0), 1e-9) << i;
     const QPointF mid = (l.left + l.right) / 2;
-    EXPECT_NEAR(HaloApp::dist(mid, o), 200 * std::sqrt(2.0), 1e-9) << i;
+    EXPECT_NEAR(RadiatingLinesApp::dist(mid, o), 200 * std::sqrt(2.0), 1e-9) << i;
     EXPECT_NEAR(l.right.x() - l.left.x(), 2 * w, 1e-9) << "every base is horizontal";
     EXPECT_DOUBLE_EQ(l.right.y(), l.left.y());
     EXPECT_EQ(l.color, 0xFFFF00u);
@@ -109,7 +109,7 @@ TEST(RadiatingLines, ANewRingWithTheStartValues) {
 }
 
 TEST(RadiatingLines, ChoicesOpenTheirSlidersAndReleasesRedraw) {
-  HaloApp t;
+  RadiatingLinesApp t;
   t.open();
   const struct {
     const char* choice;
@@ -154,7 +154,7 @@ TEST(RadiatingLines, ChoicesOpenTheirSlidersAndReleasesRedraw) {
 }
 
 TEST(RadiatingLines, OwnPickerTakesColoursOnlyWhileItsPanelIsMarked) {
-  HaloApp t;
+  RadiatingLinesApp t;
   t.open();
   stage::SwatchPicker* picker = t.tool().colorPicker;
   ASSERT_NE(picker, nullptr);
@@ -175,7 +175,7 @@ TEST(RadiatingLines, OwnPickerTakesColoursOnlyWhileItsPanelIsMarked) {
 }
 
 TEST(RadiatingLines, PasteBurnsTheSelectionInAndNeverTheHitDisc) {
-  HaloApp t;
+  RadiatingLinesApp t;
   const QImage before = t.m.drawingLayer->raster()->image().copy();
   stage::Node* ring = t.open();
   ASSERT_NE(ring, nullptr);
@@ -208,7 +208,7 @@ TEST(RadiatingLines, PasteBurnsTheSelectionInAndNeverTheHitDisc) {
 }
 
 TEST(RadiatingLines, PasteWithAnotherSelectionBurnsThatOneAndTheRingStays) {
-  HaloApp t;
+  RadiatingLinesApp t;
   stage::Node* first = t.open();
   t.tool().closePanel();
   stage::Node* second = t.open();
@@ -229,7 +229,7 @@ TEST(RadiatingLines, PasteWithAnotherSelectionBurnsThatOneAndTheRingStays) {
 }
 
 TEST(RadiatingLines, TheRingIsDraggedWhileThePanelIsOpenAndTheBackKeyCloses) {
-  HaloApp t;
+  RadiatingLinesApp t;
   stage::Node* ring = t.open();
   const double x0 = ring->x(), y0 = ring->y();
   const QPointF at = QPointF(ring->x(), ring->y()) + QPointF(300 + 180, 300 + 180);  // on a line
@@ -255,7 +255,7 @@ namespace {
 // The ring deleted while its panel is still open: later releases and colour picks of the
 // panel redraw nothing (the drawing went with the ring).
 TEST(RadiatingLines, ARingDeletedWhileThePanelIsOpenIsNotRedrawn) {
-  HaloApp t;
+  RadiatingLinesApp t;
   t.open();
   t.choose("line_btn");
   ASSERT_TRUE(t.tool().slider);

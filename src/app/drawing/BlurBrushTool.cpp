@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::uint32_t kSheet = 0xF4F1EA;
+constexpr std::uint32_t kSheetColor = 0xF4F1EA;
 constexpr double kSheetY = 950;
 // The sample's window at the sheet's right; the disc and its dot are cut at its border.
 const QRectF kSampleBox(530, 8, 182, 226);
@@ -69,7 +69,7 @@ void BlurBrushTool::onButtonTap() {
 void BlurBrushTool::buildPanel() {
   ToolPanel::Options o;
   o.y = kSheetY;
-  o.color = kSheet;
+  o.color = kSheetColor;
   o.closeSquare = false;  // the close square answers the press, in onPanelPress
   panel_ = std::make_unique<ToolPanel>(editor, o, nullptr);
   panelSheet = panel_->sheet();

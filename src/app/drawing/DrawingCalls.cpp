@@ -8,8 +8,7 @@
 #include "app/transform/TiltTool.h"
 #include "stage/display/Container.h"
 
-// The tools named here do not have these operations yet; their owners replace each body
-// with the typed call (editor.eraserTool->switchOff() and so on) as they build them.
+// Each call goes to the tool's typed field and does nothing while that tool is off the lane.
 namespace drawingcalls {
 
 void eraserSwitchOff(Editor& editor) {

@@ -1,8 +1,8 @@
 #pragma once
 // The root's calls from the drawing modes and the picture controls into operations of
 // tools that live in their own files (the eraser, the mosaic and blur brushes, the 3D tilt,
-// the text tool's font pages). Each goes through the typed tool field; until a tool has the
-// operation, the call does nothing and the blur brush's amounts are its start values.
+// the text tool's font pages). Each goes through the typed tool field; while that tool is
+// off the lane, the call does nothing and the blur brush's amounts are its start values.
 #include <QPointF>
 
 class Editor;

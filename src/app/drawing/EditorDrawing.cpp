@@ -1,4 +1,4 @@
-// The drawing modes of the root: the pen, eraser and pen-2 / blur surfaces, stroke
+// The drawing modes of the root: the pen, eraser and drawing pen / blur surfaces, stroke
 // capture, the stroke list with its own undo and redo, and the mosaic brush's routing.
 #include <cmath>
 
@@ -15,12 +15,12 @@ namespace {
 
 constexpr std::uint32_t kNeutral = 0x555555;
 
-void setFrameRate(Editor& m, double fps) {
-  if (stage::Stage* s = m.stage()) s->setFrameRate(fps);
+void setFrameRate(Editor& editor, double fps) {
+  if (stage::Stage* s = editor.stage()) s->setFrameRate(fps);
 }
 
-void setQuality(Editor& m, stage::RenderQuality q) {
-  if (stage::Stage* s = m.stage()) s->setQuality(q);
+void setQuality(Editor& editor, stage::RenderQuality q) {
+  if (stage::Stage* s = editor.stage()) s->setQuality(q);
 }
 
 
@@ -106,13 +106,13 @@ void Editor::chromeOn() {
 namespace {
 
 // A surface at sheetRect with the stroke handlers, put on the root by the caller.
-std::unique_ptr<StrokeSurface> makeSurface(Editor& m, const QString& name) {
-  auto s = std::make_unique<StrokeSurface>(name, m.sheetRect.size());
-  s->setPosition(m.sheetRect.x(), m.sheetRect.y());
-  s->setViewArea(QRectF(-m.sheetRect.x(), -m.sheetRect.y(), 720, 1280));
-  s->addEventListener(stage::EventType::Press, [&m](stage::Event& e) { m.onSheetPress(e); });
-  s->addEventListener(stage::EventType::Release, [&m](stage::Event& e) { m.onSheetRelease(e); });
-  s->addEventListener(stage::EventType::Leave, [&m](stage::Event& e) { m.onSheetLeave(e); });
+std::unique_ptr<StrokeSurface> makeSurface(Editor& editor, const QString& name) {
+  auto s = std::make_unique<StrokeSurface>(name, editor.sheetRect.size());
+  s->setPosition(editor.sheetRect.x(), editor.sheetRect.y());
+  s->setViewArea(QRectF(-editor.sheetRect.x(), -editor.sheetRect.y(), 720, 1280));
+  s->addEventListener(stage::EventType::Press, [&editor](stage::Event& e) { editor.onSheetPress(e); });
+  s->addEventListener(stage::EventType::Release, [&editor](stage::Event& e) { editor.onSheetRelease(e); });
+  s->addEventListener(stage::EventType::Leave, [&editor](stage::Event& e) { editor.onSheetLeave(e); });
   return s;
 }
 

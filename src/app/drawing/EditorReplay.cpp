@@ -1,5 +1,5 @@
-// Stroke replay of the root: the pen-2 drawing made from the stroke list when the pen-2
-// panel closes, and the blur brush's apply.
+// Stroke replay of the root: the drawing pen's drawing made from the stroke list when the
+// drawing pen's panel closes, and the blur brush's apply.
 #include <cmath>
 
 #include "app/drawing/DrawingCalls.h"
@@ -40,8 +40,8 @@ void Editor::applyBlurBrush() {
       photoLayer->raster() && drawingLayer->raster()) {
     const QRectF drawn = mask->graphics().bounds();
     // The corner on screen, and the screen area of the mask's box from it.
-    const QPointF g = penSheet->localToGlobal(strokeMin) - localToGlobal(QPointF(0, 0));
-    const QRectF onScreen(g, QSizeF(drawn.width(), drawn.height()));
+    const QPointF screenCorner = penSheet->localToGlobal(strokeMin) - localToGlobal(QPointF(0, 0));
+    const QRectF onScreen(screenCorner, QSizeF(drawn.width(), drawn.height()));
     auto photoToRoot = photoLayer->transformTo(this);
     auto rootToPhoto = transformTo(photoLayer);
     if (photoToRoot && rootToPhoto) {
@@ -60,7 +60,7 @@ void Editor::applyBlurBrush() {
         // The patch as it looks on screen, relative to the corner.
         const stage::Matrix placed = stage::Matrix::translation(whole.x(), whole.y())
                                          .then(*photoToRoot)
-                                         .then(stage::Matrix::translation(-g.x(), -g.y()));
+                                         .then(stage::Matrix::translation(-screenCorner.x(), -screenCorner.y()));
         patch->setMatrix(placed);
         stage::FilterList blur;
         const QPointF amount = drawingcalls::blurAmount(*this);
@@ -71,7 +71,7 @@ void Editor::applyBlurBrush() {
         maskRaw->setCached(true);
         group->setCached(true);
         patchRaw->setMask(maskRaw);
-        const stage::Matrix toLayer = stage::Matrix::translation(g.x(), g.y()).then(*transformTo(drawingLayer));
+        const stage::Matrix toLayer = stage::Matrix::translation(screenCorner.x(), screenCorner.y()).then(*transformTo(drawingLayer));
         writeAndSave(*group, toLayer);
         patchRaw->setMask(nullptr);
       }

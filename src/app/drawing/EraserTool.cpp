@@ -7,8 +7,8 @@
 
 namespace {
 
-void setQuality(Editor& m, stage::RenderQuality q) {
-  if (stage::Stage* s = m.stage()) s->setQuality(q);
+void setQuality(Editor& editor, stage::RenderQuality q) {
+  if (stage::Stage* s = editor.stage()) s->setQuality(q);
 }
 
 }  // namespace

@@ -26,10 +26,10 @@ const Choice kChoices[] = {
     {"touch", "touch", 32},
 };
 
-constexpr std::uint32_t kSheet = 0xF4F1EA;
+constexpr std::uint32_t kSheetColor = 0xF4F1EA;
 
-// The remainder after division by `b`, with the sign of `v`.
-double snapped(double v, int b) { return v - std::fmod(v, double(b)); }
+// `value` cut to a multiple of `step`, toward zero.
+double snapped(double value, int step) { return value - std::fmod(value, double(step)); }
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void MosaicBrushTool::onButtonTap() {
 
 void MosaicBrushTool::buildPanel() {
   ToolPanel::Options o;
-  o.color = kSheet;
+  o.color = kSheetColor;
   o.closeSquare = false;  // closing goes on a press, below
   panel_ = std::make_unique<ToolPanel>(editor, o, nullptr);
   stage::Container* sheet = panel_->sheet();

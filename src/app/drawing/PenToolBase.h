@@ -30,7 +30,7 @@ class PenToolBase : public Tool {
 
   ~PenToolBase() override;
 
-  double touchKnobStart = 30;   // the reading the touch knob starts at, whatever the offset
+  double touchKnobStart = 30;  // the reading the touch knob starts at, whatever the offset
   QString shownSliderButton;   // the slider button chosen last
   std::map<QString, std::unique_ptr<PanelSlider>> sliders;  // by button; at most one shown
   stage::Shape* penSample = nullptr;  // the pen sample, in the sheet while open
@@ -54,9 +54,9 @@ class PenToolBase : public Tool {
   // taps other than on the close square go to `onTap` by the tapped control's name.
   void openSheet(std::function<void(const QString&, stage::Event&)> onTap);
   void addSample();
-  // Hooks onColorPicked to the picker the settings service has just made.
+  // Hooks onColorPicked to the picker the text style service has just made.
   void hookPicker();
-  // Unhooks onColorPicked and drops the picker from `tileStrip`.
+  // Unhooks onColorPicked and drops the picker from `container`.
   void dropPicker(stage::Node& container);
   void removeSliders();
   // Takes the sheet off the root with everything in it.

@@ -1,7 +1,7 @@
 #pragma once
 // Rebuilds the strokes of a stroke-surface drawing as a new vector drawing: whole-number
-// points, shifted so that the strokes' corner lies at the origin (the pen-2 drawing and
-// the blur brush's mask are made this way).
+// points, shifted so that the strokes' corner lies at the origin (the drawing pen's drawing
+// and the blur brush's mask are made this way).
 #include <QPointF>
 #include <vector>
 

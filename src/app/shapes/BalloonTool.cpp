@@ -324,9 +324,9 @@ void BalloonTool::placeControlHandle() {
   anchorIndex = std::clamp(anchorIndex, 0, int(outline.size()) - 1);
   const QPointF t = tip();
   const BalloonKind::Entry& before = outline[anchorIndex == 0 ? outline.size() - 1 : anchorIndex - 1];
-  const QPointF a = BalloonKind::endPoint(before);
+  const QPointF firstBase = BalloonKind::endPoint(before);
   const QPointF anchorEnd = BalloonKind::endPoint(outline[anchorIndex]);
-  const QPointF b = kind_.baseHalfwayToTip ? midpoint(anchorEnd, t) : anchorEnd;
-  const QPointF home = midpoint(t, midpoint(a, b));
+  const QPointF secondBase = kind_.baseHalfwayToTip ? midpoint(anchorEnd, t) : anchorEnd;
+  const QPointF home = midpoint(t, midpoint(firstBase, secondBase));
   handle->setPosition(home.x(), home.y());
 }

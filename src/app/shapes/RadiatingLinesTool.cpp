@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kCentre = 300;  // O, the ring's centre in its drawing
 
-// One choice of the radio group: its caption, value, slider kind and where the knob starts.
+// One choice of the radio group: its caption, value and slider kind.
 struct Choice {
   const char* caption;
   const char* value;
@@ -62,9 +62,9 @@ void RadiatingLinesTool::repaint() {
 
   const double step = 35 - lineDensity;
   if (!(step > 0) || !std::isfinite(step)) return;
-  const int n = int(360 / step);
-  const double w = 40.0 / n + thickness;
-  for (int i = 1; i <= n; ++i) {
+  const int lineCount = int(360 / step);
+  const double halfBase = 40.0 / lineCount + thickness;
+  for (int i = 1; i <= lineCount; ++i) {
     sweep += step;
     const double r = sweep * std::numbers::pi / 180;
     const double c = std::cos(r), s = std::sin(r);
@@ -72,8 +72,8 @@ void RadiatingLinesTool::repaint() {
     const QPointF base(kBaseXY * c - kBaseXY * s + kCentre, kBaseXY * s + kBaseXY * c + kCentre);
     g.beginFill(color, lineAlpha);
     g.moveTo(tip.x(), tip.y());
-    g.lineTo(base.x() - w, base.y());
-    g.lineTo(base.x() + w, base.y());
+    g.lineTo(base.x() - halfBase, base.y());
+    g.lineTo(base.x() + halfBase, base.y());
     g.lineTo(tip.x(), tip.y());
     g.endFill();
   }

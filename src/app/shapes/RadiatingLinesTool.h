@@ -43,7 +43,7 @@ class RadiatingLinesTool : public Tool {
   std::uint32_t color = 0xFFFF00;
   double lineAlpha = 0.8;
   double thickness = 3;
-  double lineDensity = 5;                 // the turn between neighbouring lines is 35 - angle degrees
+  double lineDensity = 5;                 // the turn between neighbouring lines is 35 - lineDensity degrees
   double holeSize = 50;                   // the hole: every tip lies at (holeSize, holeSize) before turning
   static constexpr double kBaseXY = 200;  // the middle of every base, before turning
   double sweep = 0;                       // degrees the next line is turned by; 0 at each opening
