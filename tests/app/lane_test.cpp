@@ -16,9 +16,9 @@ namespace {
 
 const QString kLaneFile = QStringLiteral("2018_5_29.txt");
 
-std::vector<int> laneSlots(Editor& m) {
+std::vector<int> laneSlots(Editor& editor) {
   std::vector<int> out;
-  for (const LaneSlot& s : m.laneSlots) out.push_back(s.tool);
+  for (const LaneSlot& s : editor.laneSlots) out.push_back(s.tool);
   return out;
 }
 

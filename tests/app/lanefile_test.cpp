@@ -13,9 +13,9 @@
 
 namespace {
 
-std::vector<int> laneOf(const Editor& m) {
+std::vector<int> laneOf(const Editor& editor) {
   std::vector<int> out;
-  for (const LaneSlot& s : m.laneSlots) {
+  for (const LaneSlot& s : editor.laneSlots) {
     if (s.tool >= 0) out.push_back(s.tool);
   }
   return out;

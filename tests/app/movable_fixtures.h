@@ -73,9 +73,9 @@ inline bool tapTool(AppHarness& app, int n) {
 inline QPointF onScreen(const stage::Node* obj, QPointF local) { return obj->localToGlobal(local); }
 
 // The drawing layer's pixel under a screen point.
-inline std::uint32_t drawingPixelAt(const Editor& m, QPointF screen) {
-  const QPointF p = m.drawingLayer->globalToLocal(screen);
-  return m.drawingLayer->raster()->pixel(int(std::floor(p.x())), int(std::floor(p.y())));
+inline std::uint32_t drawingPixelAt(const Editor& editor, QPointF screen) {
+  const QPointF p = editor.drawingLayer->globalToLocal(screen);
+  return editor.drawingLayer->raster()->pixel(int(std::floor(p.x())), int(std::floor(p.y())));
 }
 
 }  // namespace fixtures

@@ -15,10 +15,10 @@ class ArtClip {
   static QString path(const QString& name);
   static bool exists(const QString& name);
   // At least `frames` frames; frames the file lacks show the placeholder.
-  static std::unique_ptr<stage::Clip> clip(const QString& name, QRectF placeholder, int frames = 1,
+  static std::unique_ptr<stage::Clip> clip(const QString& name, QRectF box, int frames = 1,
                                            std::uint32_t placeholderColor = 0xCCCCCC);
   // Draws the art's frames into an existing clip (a subclass of Clip), growing it to the
   // art's frame count when the art has more.
-  static void fill(stage::Clip& clip, const QString& name, QRectF placeholder,
+  static void fill(stage::Clip& clip, const QString& name, QRectF box,
                    std::uint32_t placeholderColor = 0xCCCCCC);
 };

@@ -3,7 +3,7 @@
 #include "stage/display/Container.h"
 #include "stage/text/TextField.h"
 
-LabelButton::LabelButton(const QString& caption, stage::Node* container, QRectF r, double size, const QString& name,
+LabelButton::LabelButton(const QString& caption, stage::Node* container, QRectF rect, double size, const QString& name,
            std::optional<std::uint32_t> textColor, std::optional<std::uint32_t> fillColor, const QString& align,
            double) {
   captionFormat.size = size;
@@ -14,12 +14,12 @@ LabelButton::LabelButton(const QString& caption, stage::Node* container, QRectF 
   auto& g = plate->graphics();
   g.lineStyle(2, 0x555555);
   g.beginFill(fillColor.value_or(0x000000), 0.3);
-  g.drawRoundRect(r.x() - 3, r.y() - 3, r.width() + 3, r.height() + 3, 10);
+  g.drawRoundRect(rect.x() - 3, rect.y() - 3, rect.width() + 3, rect.height() + 3, 10);
   g.endFill();
 
   auto field = std::make_unique<stage::TextField>(name);
-  field->setSize(r.width(), r.height() - 10);
-  field->setPosition(r.x(), r.y() + 10);
+  field->setSize(rect.width(), rect.height() - 10);
+  field->setPosition(rect.x(), rect.y() + 10);
   stage::TextFormat f;
   f.fontSize = size;
   f.color = captionFormat.color;

@@ -16,7 +16,7 @@ struct Kind {
   double origin;    // the x the value is measured from
   double mul, div;  // value = (x - origin) * mul / div + offset, in that order
   double offset;
-  bool whole;     // floor of the value
+  bool whole;       // floor of the value
 };
 
 // Kinds 9 to 11 measure from one pixel left of the track, so they never report 0.
@@ -62,8 +62,8 @@ std::optional<PanelSlider::Report> PanelSlider::valueAt(unsigned kind, double x)
   return std::nullopt;
 }
 
-PanelSlider::PanelSlider(Editor* container, unsigned kind, std::uint32_t, SliderReceiver* receiver)
-    : editor(container), kind(kind), receiver(receiver) {}
+PanelSlider::PanelSlider(Editor* editor, unsigned kind, std::uint32_t, SliderReceiver* receiver)
+    : editor(editor), kind(kind), receiver(receiver) {}
 
 PanelSlider::~PanelSlider() { remove(); }
 

@@ -17,7 +17,7 @@ class PanelSlider {
  public:
   static constexpr double kTrackX = 200, kTrackEnd = 650, kTrackY = 1230, kTrackLength = 450;
 
-  // What a kind reports: the name ("" for the three root fields) and the value at knob x.
+  // What a kind reports: its name (for 1-3, the root field it writes) and the value at knob x.
   struct Report {
     QString name;
     double value = 0;
@@ -32,7 +32,7 @@ class PanelSlider {
   PanelSlider(const PanelSlider&) = delete;
   PanelSlider& operator=(const PanelSlider&) = delete;
 
-  // Shows the slider with the knob at x (not clamped), on top of the container.
+  // Shows the slider with the knob at x (not clamped), on top of the root.
   void add(double x);
   // Takes knob and track off the screen and drops them; harmless when already done.
   void remove();

@@ -3,16 +3,16 @@
 ToolPanel::ToolPanel(stage::Node* root, std::function<void()> onClose, TapHandler onTap)
     : ToolPanel(root, Options{}, std::move(onClose), std::move(onTap)) {}
 
-ToolPanel::ToolPanel(stage::Node* root, Options o, std::function<void()> onClose, TapHandler onTap)
+ToolPanel::ToolPanel(stage::Node* root, Options options, std::function<void()> onClose, TapHandler onTap)
     : onClose_(std::move(onClose)), onTap_(std::move(onTap)) {
   root_ = root->ref();
-  auto sheet = std::make_unique<stage::Container>(o.name);
-  sheet->setY(o.y);
-  sheet->graphics().beginFill(o.color);
-  sheet->graphics().drawRect(0, 0, 720, o.height);
+  auto sheet = std::make_unique<stage::Container>(options.name);
+  sheet->setY(options.y);
+  sheet->graphics().beginFill(options.color);
+  sheet->graphics().drawRect(0, 0, 720, options.height);
   sheet->graphics().endFill();
-  if (o.closeSquare) {
-    auto square = makeCloseSquare(o.closeX, o.closeY);
+  if (options.closeSquare) {
+    auto square = makeCloseSquare(options.closeX, options.closeY);
     closeSquare_ = square->ref();
     sheet->add(std::move(square));
   }

@@ -58,38 +58,38 @@ void build(Editor* root, std::shared_ptr<T>& field) {
 
 // The tool field of a number as the base type; null for numbers without a tool.
 template <class F>
-auto withField(Editor& m, int n, F&& f) {
+auto withField(Editor& editor, int n, F&& f) {
   switch (n) {
-    case 1: return f(m.firstPictureTool);
-    case 2: return f(m.saveTool);
-    case 3: return f(m.pasteTool);
-    case 4: return f(m.shareTool);
-    case 5: return f(m.eraserTool);
-    case 6: return f(m.undoTool);
-    case 7: return f(m.redoTool);
-    case 8: return f(m.penTool);
-    case 14: return f(m.deleteObjectTool);
-    case 16: return f(m.textTool);
-    case 17: return f(m.patternFillTool);
-    case 18: return f(m.flipHorizontalTool);
-    case 19: return f(m.flipVerticalTool);
-    case 20: return f(m.skewTool);
-    case 22: return f(m.blurEffectTool);
-    case 24: return f(m.glowTool);
-    case 25: return f(m.bevelTool);
-    case 26: return f(m.hardRimGlowTool);
-    case 27: return f(m.dropShadowTool);
-    case 28: return f(m.gradientGlowTool);
-    case 30: return f(m.tiltTool);
-    case 32: return f(m.mosaicBrushTool);
-    case 33: return f(m.gradientFillTool);
-    case 34: return f(m.roundBalloonTool);
-    case 35: return f(m.cropTool);
-    case 36: return f(m.rectBalloonTool);
-    case 38: return f(m.resizeTool);
-    case 39: return f(m.drawingPenTool);
-    case 50: return f(m.radiatingLinesTool);
-    case 51: return f(m.blurBrushTool);
+    case 1: return f(editor.firstPictureTool);
+    case 2: return f(editor.saveTool);
+    case 3: return f(editor.pasteTool);
+    case 4: return f(editor.shareTool);
+    case 5: return f(editor.eraserTool);
+    case 6: return f(editor.undoTool);
+    case 7: return f(editor.redoTool);
+    case 8: return f(editor.penTool);
+    case 14: return f(editor.deleteObjectTool);
+    case 16: return f(editor.textTool);
+    case 17: return f(editor.patternFillTool);
+    case 18: return f(editor.flipHorizontalTool);
+    case 19: return f(editor.flipVerticalTool);
+    case 20: return f(editor.skewTool);
+    case 22: return f(editor.blurEffectTool);
+    case 24: return f(editor.glowTool);
+    case 25: return f(editor.bevelTool);
+    case 26: return f(editor.hardRimGlowTool);
+    case 27: return f(editor.dropShadowTool);
+    case 28: return f(editor.gradientGlowTool);
+    case 30: return f(editor.tiltTool);
+    case 32: return f(editor.mosaicBrushTool);
+    case 33: return f(editor.gradientFillTool);
+    case 34: return f(editor.roundBalloonTool);
+    case 35: return f(editor.cropTool);
+    case 36: return f(editor.rectBalloonTool);
+    case 38: return f(editor.resizeTool);
+    case 39: return f(editor.drawingPenTool);
+    case 50: return f(editor.radiatingLinesTool);
+    case 51: return f(editor.blurBrushTool);
     default: {
       std::shared_ptr<Tool> none;
       return f(none);
@@ -198,10 +198,10 @@ void Editor::onDrawerRelease(stage::Event& e) {
   // beside it would otherwise be timed from an old press.
   if (!drawerPressed_) return;
   drawerPressed_ = false;
-  const double mx = e.stagePos.x(), my = e.stagePos.y();
-  const double rowTop = std::floor(my / kRowHeight) * kRowHeight;
-  if (my - rowTop >= kLiveRowHeight) return;  // the dead band under each row
-  const int cellX = static_cast<int>(std::floor(mx / kCellWidth) * kCellWidth);
+  const double releaseX = e.stagePos.x(), releaseY = e.stagePos.y();
+  const double rowTop = std::floor(releaseY / kRowHeight) * kRowHeight;
+  if (releaseY - rowTop >= kLiveRowHeight) return;  // the dead band under each row
+  const int cellX = static_cast<int>(std::floor(releaseX / kCellWidth) * kCellWidth);
   const int cellY = static_cast<int>(rowTop);
   int n = 0;
   for (int k = 1; k <= TOTAL_TOOL && !n; ++k)

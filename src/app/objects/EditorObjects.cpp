@@ -60,12 +60,12 @@ void putFrame(Editor& editor, stage::Node& object, const QRectF& rect) {
 // The balloon's frame: from the tail tip where it lies left of or above the origin.
 QRectF balloonFrame(Editor& editor, stage::Node& balloon) {
   const QSizeF size = sizeWithoutFrame(editor, balloon);
-  double x0 = 0, y0 = 0;
+  double left = 0, top = 0;
   if (const stage::Node* tip = balloon.byName(kTipHandle)) {
-    if (tip->x() <= 0) x0 = tip->x();
-    if (tip->y() <= 0) y0 = tip->y();
+    if (tip->x() <= 0) left = tip->x();
+    if (tip->y() <= 0) top = tip->y();
   }
-  return {x0, y0, size.width(), size.height()};
+  return {left, top, size.width(), size.height()};
 }
 
 void removeTailHandles(stage::Node& object) {

@@ -1,6 +1,6 @@
 #pragma once
 // Reading a movable object's name: "kind,serial,...". The serial keys the object's effect
-// lists; the kind tells texts from the shape objects (pen-2 drawings, radiating lines and
+// lists; the kind tells texts from the shape objects (drawing-pen drawings, radiating lines and
 // the two balloons).
 #include <QString>
 

@@ -41,7 +41,7 @@ std::unique_ptr<stage::TextField> readout(const QString& name, double x, double 
   return captionText(name, QRectF(x, y, 255, 70), QString(), style);
 }
 
-std::unique_ptr<stage::PushButton> sign(const QString& name, const QString& text, double x, double y) {
+std::unique_ptr<stage::PushButton> signButton(const QString& name, const QString& text, double x, double y) {
   auto b = captionButton(name, text, 64);
   b->setSize(110, 100);
   b->setPosition(x, y);
@@ -101,11 +101,11 @@ void CropTool::buildFrameAndPanel() {
   closeButton = panel_->closeButton();
   // Two rows, width over height: readout, "－", "＋"; "OK" beside both rows.
   widthReadout = panelSheet->add(readout(QStringLiteral("x_txt"), 88, 85));
-  widthMinusButton = panelSheet->add(sign(QStringLiteral("subtract_btn"), QStringLiteral("－"), 350, 70));
-  widthPlusButton = panelSheet->add(sign(QStringLiteral("add_btn"), QStringLiteral("＋"), 472, 70));
+  widthMinusButton = panelSheet->add(signButton(QStringLiteral("subtract_btn"), QStringLiteral("－"), 350, 70));
+  widthPlusButton = panelSheet->add(signButton(QStringLiteral("add_btn"), QStringLiteral("＋"), 472, 70));
   heightReadout = panelSheet->add(readout(QStringLiteral("y_txt"), 88, 220));
-  heightMinusButton = panelSheet->add(sign(QStringLiteral("subtract1_btn"), QStringLiteral("－"), 350, 205));
-  heightPlusButton = panelSheet->add(sign(QStringLiteral("add1_btn"), QStringLiteral("＋"), 472, 205));
+  heightMinusButton = panelSheet->add(signButton(QStringLiteral("subtract1_btn"), QStringLiteral("－"), 350, 205));
+  heightPlusButton = panelSheet->add(signButton(QStringLiteral("add1_btn"), QStringLiteral("＋"), 472, 205));
   auto ok = captionButton(QStringLiteral("paste_btn"), QStringLiteral("OK"), 48);
   ok->setSize(115, 235);
   ok->setPosition(596, 70);
@@ -134,12 +134,12 @@ void CropTool::listen(stage::Node& part) {
 
 void CropTool::drawFrame(double outline) {
   if (!cropFrame) return;
-  const double x1 = leftHandle->x(), x2 = rightHandle->x(), y1 = topHandle->y(), y2 = bottomHandle->y();
+  const double left = leftHandle->x(), right = rightHandle->x(), top = topHandle->y(), bottom = bottomHandle->y();
   auto& g = cropFrame->graphics();
   g.clear();
   g.lineStyle(outline, kOutline);
   g.beginFill(kFill, kFillAlpha);
-  g.drawRect(x1, y1, x2 - x1, y2 - y1);
+  g.drawRect(left, top, right - left, bottom - top);
   g.endFill();
 }
 
@@ -210,19 +210,19 @@ void CropTool::onFramePress(stage::Event& e) {
   const auto inverse = cropFrame->matrix().inverted();
   if (!inverse) return;
   const QPointF o = inverse->map(QPointF(0, 0));  // the container's origin in the frame
-  const double x1 = leftHandle->x(), x2 = rightHandle->x(), y1 = topHandle->y(), y2 = bottomHandle->y();
-  const double middleY = y1 + (y2 - y1) / 2;
-  const double middleX = x1 + (x2 - x1) / 2;
+  const double left = leftHandle->x(), right = rightHandle->x(), top = topHandle->y(), bottom = bottomHandle->y();
+  const double middleY = top + (bottom - top) / 2;
+  const double middleX = left + (right - left) / 2;
 
   QRectF bounds;
   if (part == QLatin1String("x1")) {
     bounds = QRectF(o.x() - W, middleY, 3 * W, 3);
   } else if (part == QLatin1String("x2")) {
-    bounds = QRectF(x1 + 50, middleY, 3 * W, 50);
+    bounds = QRectF(left + 50, middleY, 3 * W, 50);
   } else if (part == QLatin1String("y1")) {
     bounds = QRectF(middleX, o.y() - H, 3, 3 * H);
   } else if (part == QLatin1String("y2")) {
-    bounds = QRectF(middleX, y1 - H, 3, 3 * H);
+    bounds = QRectF(middleX, top - H, 3, 3 * H);
   } else {
     const double turned = std::round(editor->pictureContainer->rotation());
     const bool quarter = turned == 90 || turned == -90;
@@ -241,13 +241,13 @@ void CropTool::onFrameRelease(stage::Event& e) {
   pressPending = false;
   stopDrag();
   drawFrame(5);
-  const double x1 = leftHandle->x(), x2 = rightHandle->x(), y1 = topHandle->y(), y2 = bottomHandle->y();
+  const double left = leftHandle->x(), right = rightHandle->x(), top = topHandle->y(), bottom = bottomHandle->y();
   if (pressedPart_ == QLatin1String("x1") || pressedPart_ == QLatin1String("x2")) {
-    const double middleX = x1 + (x2 - x1) / 2;
+    const double middleX = left + (right - left) / 2;
     topHandle->setX(middleX);
     bottomHandle->setX(middleX);
   } else if (pressedPart_ == QLatin1String("y1") || pressedPart_ == QLatin1String("y2")) {
-    const double middleY = y1 + (y2 - y1) / 2;
+    const double middleY = top + (bottom - top) / 2;
     leftHandle->setY(middleY);
     rightHandle->setY(middleY);
   }
@@ -263,12 +263,12 @@ void CropTool::stopDrag() {
 
 std::optional<QRect> CropTool::cropRect() const {
   if (!frameRef_.get()) return std::nullopt;
-  const double x1 = leftHandle->x(), x2 = rightHandle->x(), y1 = topHandle->y(), y2 = bottomHandle->y();
+  const double left = leftHandle->x(), right = rightHandle->x(), top = topHandle->y(), bottom = bottomHandle->y();
   // A handle dragged past its opposite one: the rectangle the frame shows, normalised. The
   // corner goes through the frame's matrix, so a stretched frame cuts where it is shown.
   const stage::Matrix m = cropFrame->matrix();
-  const QPointF corner = m.map(QPointF(std::min(x1, x2), std::min(y1, y2)));
-  const QPointF shown = m.mapDelta(QPointF(x2 - x1, y2 - y1));
+  const QPointF corner = m.map(QPointF(std::min(left, right), std::min(top, bottom)));
+  const QPointF shown = m.mapDelta(QPointF(right - left, bottom - top));
   if (std::round(std::abs(shown.x())) < 1 || std::round(std::abs(shown.y())) < 1) return std::nullopt;
   // The size is the drawn rectangle with its outline, as stretched: the handles' circles
   // are no part of it, wherever they point once the handles have crossed.
@@ -280,8 +280,8 @@ std::optional<QRect> CropTool::cropRect() const {
 
 void CropTool::crop() {
   if (!editor) return;
-  Editor& m = *editor;
-  if (!m.pictureContainer || !m.drawingLayer || !m.photoLayer || !m.drawingLayer->raster() || !m.photoLayer->raster()) return;
+  Editor& root = *editor;
+  if (!root.pictureContainer || !root.drawingLayer || !root.photoLayer || !root.drawingLayer->raster() || !root.photoLayer->raster()) return;
   const std::optional<QRect> r = cropRect();
   // A frame with no area, or one beyond the bitmap limits: nothing is merged or cut.
   if (!r || !stage::Raster::sizeAllowed(r->width(), r->height())) return;
@@ -292,23 +292,23 @@ void CropTool::crop() {
   // The merge and the cut in one: the photo's pixels inside the rectangle, the drawing
   // layer over them. Pixels outside the photo stay transparent. The live layers are not
   // touched, so the history's copies stay as they were.
-  photo->copyPixels(*m.photoLayer->raster(), *r, QPoint(0, 0));
-  photo->draw(*m.drawingLayer->raster(), stage::Matrix::translation(-r->x(), -r->y()));
+  photo->copyPixels(*root.photoLayer->raster(), *r, QPoint(0, 0));
+  photo->draw(*root.drawingLayer->raster(), stage::Matrix::translation(-r->x(), -r->y()));
 
-  if (m.historyPosition < int(m.drawingHistory.size()) - 1) m.drawingHistory.resize(std::size_t(m.historyPosition) + 1);
-  ++m.historyPosition;
-  ++m.photoGeneration;
-  m.drawingLayer->setRaster(drawing);
-  m.photoLayer->setRaster(photo);
-  m.drawingHistory.push_back({m.drawingSnapshot(true), m.photoGeneration});
-  m.photoHistory.push_back({m.photoSnapshot(), m.pictureScale, m.photoGeneration});
+  if (root.historyPosition < int(root.drawingHistory.size()) - 1) root.drawingHistory.resize(std::size_t(root.historyPosition) + 1);
+  ++root.historyPosition;
+  ++root.photoGeneration;
+  root.drawingLayer->setRaster(drawing);
+  root.photoLayer->setRaster(photo);
+  root.drawingHistory.push_back({root.drawingSnapshot(true), root.photoGeneration});
+  root.photoHistory.push_back({root.photoSnapshot(), root.pictureScale, root.photoGeneration});
 
   // The frame is part of the container's bounds: it goes before the picture is centred.
   cropFrame->parent()->remove(cropFrame);
   cropFrame = nullptr;
-  m.placePicture();
-  m.status(QStringLiteral("W :") + QString::number(r->width()) + QStringLiteral("\t H：") +
-           QString::number(r->height()));
+  root.placePicture();
+  root.status(QStringLiteral("W :") + QString::number(r->width()) + QStringLiteral("\t H：") +
+              QString::number(r->height()));
   closePanel();
 }
 

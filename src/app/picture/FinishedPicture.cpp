@@ -16,10 +16,10 @@ std::shared_ptr<stage::Raster> FinishedPicture::compose(Editor& editor) {
   return turned(*merged, editor.pictureRotation);
 }
 
-std::shared_ptr<stage::Raster> FinishedPicture::turned(const stage::Raster& merged, double q) {
+std::shared_ptr<stage::Raster> FinishedPicture::turned(const stage::Raster& merged, double quarterTurn) {
   const int W = merged.width();
   const int H = merged.height();
-  const long turn = std::lround(q);
+  const long turn = std::lround(quarterTurn);
   stage::Matrix m;
   std::shared_ptr<stage::Raster> out;
   if (turn == 90) {

@@ -13,6 +13,6 @@ class FinishedPicture {
  public:
   // Null while there is no picture.
   static std::shared_ptr<stage::Raster> compose(Editor& editor);
-  // The merged picture turned by the quarter turn `q` (0, 90, 180, -180 or -90).
-  static std::shared_ptr<stage::Raster> turned(const stage::Raster& merged, double q);
+  // The merged picture turned by `quarterTurn` (0, 90, 180, -180 or -90).
+  static std::shared_ptr<stage::Raster> turned(const stage::Raster& merged, double quarterTurn);
 };

@@ -12,26 +12,26 @@ FirstPictureTool::FirstPictureTool(Editor* root, std::unique_ptr<stage::Clip> bu
 // entries, the history cut to them, the turn and the zoom undone.
 void FirstPictureTool::onButtonTap() {
   Tool::onButtonTap();
-  Editor* m = editor;
-  if (!m || !m->pictureContainer || !m->drawingLayer || !m->photoLayer || m->drawingHistory.empty() || m->photoHistory.empty()) return;
-  auto drawing = stage::Raster::fromImage(m->drawingHistory.front().snapshot.restore(m->drawingPixels), true);
-  auto photo = stage::Raster::fromImage(m->photoHistory.front().snapshot.restore(m->photoPixels), true);
+  Editor* root = editor;
+  if (!root || !root->pictureContainer || !root->drawingLayer || !root->photoLayer || root->drawingHistory.empty() || root->photoHistory.empty()) return;
+  auto drawing = stage::Raster::fromImage(root->drawingHistory.front().snapshot.restore(root->drawingPixels), true);
+  auto photo = stage::Raster::fromImage(root->photoHistory.front().snapshot.restore(root->photoPixels), true);
   if (!drawing || !photo) return;
-  m->drawingLayer->setRaster(drawing);
-  m->photoLayer->setRaster(photo);
-  m->drawingHistory.resize(1);
-  m->photoHistory.resize(1);
-  m->historyPosition = 0;
-  m->photoGeneration = 0;
-  for (stage::Node* layer : {static_cast<stage::Node*>(m->photoLayer), static_cast<stage::Node*>(m->drawingLayer)}) {
+  root->drawingLayer->setRaster(drawing);
+  root->photoLayer->setRaster(photo);
+  root->drawingHistory.resize(1);
+  root->photoHistory.resize(1);
+  root->historyPosition = 0;
+  root->photoGeneration = 0;
+  for (stage::Node* layer : {static_cast<stage::Node*>(root->photoLayer), static_cast<stage::Node*>(root->drawingLayer)}) {
     layer->setScaleX(1);
     layer->setScaleY(1);
     layer->setRotation(0);
     layer->setPosition(0, 0);
   }
-  m->pictureRotation = 0;
-  m->pictureContainer->setScaleX(1);
-  m->pictureContainer->setScaleY(1);
-  m->pictureContainer->setRotation(0);
-  m->pictureContainer->setPosition(360 - m->pictureWidth / 2, 640 - m->pictureHeight / 2);
+  root->pictureRotation = 0;
+  root->pictureContainer->setScaleX(1);
+  root->pictureContainer->setScaleY(1);
+  root->pictureContainer->setRotation(0);
+  root->pictureContainer->setPosition(360 - root->pictureWidth / 2, 640 - root->pictureHeight / 2);
 }

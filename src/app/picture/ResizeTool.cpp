@@ -24,7 +24,7 @@ bool quarterTurned(const stage::Node& n) {
   return r == 90 || r == -90;
 }
 
-std::unique_ptr<stage::TextField> letter(const QString& name, const QString& text, double x, double y) {
+std::unique_ptr<stage::TextField> fieldLabel(const QString& name, const QString& text, double x, double y) {
   CaptionStyle style;
   style.size = 56;
   return captionText(name, QRectF(x, y, 80, 90), text, style);
@@ -104,9 +104,9 @@ void ResizeTool::buildPanel() {
   const double w = editor->pictureContainer ? editor->pictureContainer->width() : 0;
   const double h = editor->pictureContainer ? editor->pictureContainer->height() : 0;
   // In the upper half, so the soft keyboard leaves the fields and "OK" in view.
-  widthLabel = panelSheet->add(letter(QStringLiteral("x1_txt"), QStringLiteral("W"), 120, 220));
+  widthLabel = panelSheet->add(fieldLabel(QStringLiteral("x1_txt"), QStringLiteral("W"), 120, 220));
   widthField = panelSheet->add(numberField(QStringLiteral("x_txt"), QString::number(w), 210, 220));
-  heightLabel = panelSheet->add(letter(QStringLiteral("y1_txt"), QStringLiteral("H"), 120, 350));
+  heightLabel = panelSheet->add(fieldLabel(QStringLiteral("y1_txt"), QStringLiteral("H"), 120, 350));
   heightField = panelSheet->add(numberField(QStringLiteral("y_txt"), QString::number(h), 210, 350));
   auto box = std::make_unique<stage::CheckBox>(QStringLiteral("ch"), QStringLiteral("same rate"));
   box->setSize(300, 70);
