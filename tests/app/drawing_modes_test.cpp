@@ -130,7 +130,7 @@ TEST_F(DrawingTest, FingerOffsetDrawsAboveThePenButTheEraserWorksUnderIt) {
   EXPECT_EQ(m->historyPosition, before + 1);
   EXPECT_EQ(layerPixelUnder({250, 460}) >> 24, 0u);
   // The eraser surface is back to its backing rectangle after each commit.
-  EXPECT_EQ(strokesIn(m->eraseSurface()->drawing()), 0);
+  EXPECT_EQ(strokesIn(m->eraserSurface()->drawing()), 0);
   // A picture undo brings back what that stroke erased.
   m->showHistoryStep(-1);
   EXPECT_EQ(layerPixelUnder({250, 460}), 0xFFFF0000u);

@@ -51,7 +51,7 @@ TEST_F(LabelTest, DefaultsPlaceTheFieldOverItsPlate) {
 
 TEST_F(LabelTest, NullColoursAreBlack) {
   LabelButton label(QStringLiteral("x"), owner, QRectF(100, 200, 200, 60), 30, QStringLiteral("b"), std::nullopt,
-             std::nullopt);
+                    std::nullopt);
   EXPECT_EQ(label.captionField->defaultTextFormat().color, 0x000000u);
   const auto plate = fills(label.plateShape->graphics());
   ASSERT_EQ(plate.size(), 1u);

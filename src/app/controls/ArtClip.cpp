@@ -11,7 +11,7 @@ QString ArtClip::path(const QString& name) { return Art::path(name); }
 bool ArtClip::exists(const QString& name) { return QFileInfo::exists(path(name)); }
 
 std::unique_ptr<stage::Clip> ArtClip::clip(const QString& name, QRectF box, int frames,
-                                       std::uint32_t placeholderColor) {
+                                           std::uint32_t placeholderColor) {
   auto c = std::make_unique<stage::Clip>(std::max(frames, 1));
   fill(*c, name, box, placeholderColor);
   c->gotoAndStop(1);  // art shows its first frame until its owner plays it

@@ -3,9 +3,9 @@
 #include "stage/display/Container.h"
 #include "stage/text/TextField.h"
 
-LabelButton::LabelButton(const QString& caption, stage::Node* container, QRectF rect, double size, const QString& name,
-           std::optional<std::uint32_t> textColor, std::optional<std::uint32_t> fillColor, const QString& align,
-           double) {
+LabelButton::LabelButton(const QString& caption, stage::Node* container, QRectF rect, double size,
+                         const QString& name, std::optional<std::uint32_t> textColor,
+                         std::optional<std::uint32_t> fillColor, const QString& align, double) {
   captionFormat.size = size;
   captionFormat.color = textColor.value_or(0x000000);
   captionFormat.align = align;

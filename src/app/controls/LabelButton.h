@@ -18,9 +18,9 @@ class LabelButton {
  public:
   // A colour given as nullopt is black. The last argument is not used.
   LabelButton(const QString& caption, stage::Node* container, QRectF rect, double size = 30,
-       const QString& name = QStringLiteral("no name"), std::optional<std::uint32_t> textColor = 0x333333,
-       std::optional<std::uint32_t> fillColor = 0x8888FF, const QString& align = QStringLiteral("center"),
-       double unused = 0);
+              const QString& name = QStringLiteral("no name"), std::optional<std::uint32_t> textColor = 0x333333,
+              std::optional<std::uint32_t> fillColor = 0x8888FF, const QString& align = QStringLiteral("center"),
+              double unused = 0);
   ~LabelButton();
   LabelButton(const LabelButton&) = delete;
   LabelButton& operator=(const LabelButton&) = delete;

@@ -27,7 +27,7 @@ void setQuality(Editor& editor, stage::RenderQuality q) {
 }  // namespace
 
 StrokeSurface* Editor::penSurface() const { return static_cast<StrokeSurface*>(penSheet); }
-StrokeSurface* Editor::eraseSurface() const { return static_cast<StrokeSurface*>(eraserSheet); }
+StrokeSurface* Editor::eraserSurface() const { return static_cast<StrokeSurface*>(eraserSheet); }
 
 // ---------------------------------------------------------------- layout
 
@@ -224,7 +224,7 @@ void Editor::switchDrawingMode(const QString& name) {
 
 void Editor::onSheetPress(stage::Event& e) {
   const bool eraser = eraserSheet && e.currentTarget == eraserSheet;
-  StrokeSurface* s = eraser ? eraseSurface() : penSurface();
+  StrokeSurface* s = eraser ? eraserSurface() : penSurface();
   if (!s || e.currentTarget != s) return;
   fingerDown = true;
   const QPointF p = e.localPos;
@@ -244,7 +244,7 @@ void Editor::onSheetPress(stage::Event& e) {
 void Editor::onSheetMove(stage::Event& e) {
   if (!fingerDown) return;
   if (eraserSheet && e.currentTarget == eraserSheet) {
-    eraseSurface()->lineTo(e.localPos);
+    eraserSurface()->lineTo(e.localPos);
   } else if (penSheet && e.currentTarget == penSheet) {
     penSurface()->lineTo(QPointF(e.localPos.x(), e.localPos.y() - penOffset));
     e.stopPropagation();
@@ -258,13 +258,13 @@ void Editor::onSheetRelease(stage::Event& e) {
   fingerDown = false;
   if (auto* s = dynamic_cast<StrokeSurface*>(e.currentTarget)) s->removeEventListeners(stage::EventType::Move);
   if (eraserOn && eraserSheet) {
-    eraseSurface()->lineTo(eraserSheet->globalToLocal(e.stagePos));
+    eraserSurface()->lineTo(eraserSheet->globalToLocal(e.stagePos));
     // Each eraser stroke is its own history entry: the white lines clear the drawing
     // layer under them.
-    eraseSurface()->setScreenCache(false);
+    eraserSurface()->setScreenCache(false);
     writeAndSave(*eraserSheet, surfaceMatrix());
-    eraseSurface()->setScreenCache(true);
-    eraseSurface()->clear();
+    eraserSurface()->setScreenCache(true);
+    eraserSurface()->clear();
   } else if (penSheet) {
     const QPointF p = penSheet->globalToLocal(e.stagePos);
     penSurface()->lineTo(QPointF(p.x(), p.y() - penOffset));
@@ -314,7 +314,7 @@ void Editor::onPicturePress(stage::Event& e) {
     const QPointF p = pictureContainer->globalToLocal(e.stagePos);
     if (mosaicBrushTool) drawingcalls::mosaicPaintPress(*this, p.x(), p.y(), *photoLayer->raster(), *drawingLayer->raster());
     pictureContainer->removeEventListeners(stage::EventType::Move);
-    pictureContainer->addEventListener(stage::EventType::Move, [this](stage::Event& ev) { moveMosaic(ev); });
+    pictureContainer->addEventListener(stage::EventType::Move, [this](stage::Event& ev) { onPictureMove(ev); });
     return;
   }
   // The picture drag: only a press on the picture itself (objects above it are siblings
@@ -325,7 +325,7 @@ void Editor::onPicturePress(stage::Event& e) {
   }
 }
 
-void Editor::moveMosaic(stage::Event& e) {
+void Editor::onPictureMove(stage::Event& e) {
   if (!mosaicStrokeGoing || !pictureContainer || !photoLayer || !drawingLayer) return;
   if (!photoLayer->raster() || !drawingLayer->raster()) return;
   const QPointF p = pictureContainer->globalToLocal(e.stagePos);

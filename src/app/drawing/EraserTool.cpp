@@ -41,8 +41,8 @@ void EraserTool::onButtonTap() {
   if (stage::Node* lane = laneButton->parent()) lane->setIndex(laneButton, lane->numChildren() - 1);
 }
 
-void EraserTool::longTap() {
-  Tool::longTap();
+void EraserTool::beforeTakenOffLane() {
+  Tool::beforeTakenOffLane();
   if (editor && editor->eraserOn) editor->switchDrawingMode(QStringLiteral("else"));
 }
 

@@ -16,7 +16,7 @@ class EraserTool : public Tool {
   // The switch: on when off, else off through the end of the drawing mode.
   void onButtonTap() override;
   // Leaving the lane while erasing switches erasing off first.
-  void longTap() override;
+  void beforeTakenOffLane() override;
   // The switch-off steps, run by the root whenever it ends the eraser's mode.
   void switchOff();
 

@@ -51,15 +51,15 @@ void PenTool::onButtonTap() {
   highlightShape = s->add(std::move(highlight));
 
   colorLabel = std::make_unique<LabelButton>(QStringLiteral("Color"), s, QRectF(100, 12, 120, 70), 30,
-                                        QStringLiteral("color_myText"));
+                                             QStringLiteral("color_myText"));
   sizeLabel = std::make_unique<LabelButton>(QStringLiteral("Size"), s, QRectF(240, 12, 120, 70), 30,
-                                       QStringLiteral("size_myText"));
+                                            QStringLiteral("size_myText"));
   transparencyLabel = std::make_unique<LabelButton>(QStringLiteral("Transparent"), s, QRectF(380, 12, 200, 70), 30,
-                                        QStringLiteral("alpha_myText"));
+                                                    QStringLiteral("alpha_myText"));
   touchLabel = std::make_unique<LabelButton>(QStringLiteral("Touch"), s, QRectF(100, 102, 120, 70), 30,
-                                        QStringLiteral("touch_myText"));
+                                             QStringLiteral("touch_myText"));
   clearAllLabel = std::make_unique<LabelButton>(QStringLiteral("AC"), s, QRectF(240, 102, 120, 70), 30,
-                                     QStringLiteral("ac_myText"));
+                                                QStringLiteral("ac_myText"));
   undoButton = s->add(stepButton(QStringLiteral("tool_6"), QStringLiteral("undo_btn"), 390, 92));
   redoButton = s->add(stepButton(QStringLiteral("tool_7"), QStringLiteral("redo_btn"), 490, 92));
   addSample();

@@ -308,8 +308,8 @@ class Editor : public stage::Node {
   void burnInAll();
   stage::TextField* sampleTextField();
   void restyleSelectedText();
-  void touchBegin(stage::Event& e);
-  void touchEnd(stage::Event& e);
+  void onObjectPress(stage::Event& e);
+  void onObjectRelease(stage::Event& e);
   // Mirrors the selected object in place (tools 18 and 19).
   void flipSelected(bool horizontally);
 
@@ -324,7 +324,7 @@ class Editor : public stage::Node {
   void onSheetMove(stage::Event& e);
   void onPicturePress(stage::Event& e);
   void onPictureRelease(stage::Event& e);
-  void moveMosaic(stage::Event& e);
+  void onPictureMove(stage::Event& e);
   void applyBlurBrush();
   // Lays out drawableArea and sheetRect over the visible part of the picture.
   void layoutSurfaceRect();
@@ -334,10 +334,10 @@ class Editor : public stage::Node {
   // The editing chrome off the screen and its handlers deaf while a pen draws, and back.
   void chromeOff();
   void chromeOn();
-  // The pen-2 drawing from the stroke list, registered as a movable object.
+  // The drawing pen's drawing from the stroke list, registered as a movable object.
   void buildDrawingPenObject();
   StrokeSurface* penSurface() const;    // penSheet as the surface it is
-  StrokeSurface* eraseSurface() const;  // eraserSheet as the surface it is
+  StrokeSurface* eraserSurface() const;  // eraserSheet as the surface it is
   bool mosaicStrokeGoing = false;       // a mosaic stroke is in progress
 
   // Mode panel, gestures and picture controls (EditorControls.cpp)

@@ -125,7 +125,7 @@ void Editor::buildModePanel() {
   modes.add(panelButton(QStringLiteral("srcRotateR_btn"), 2, 452, 8));
   modes.add(panelButton(QStringLiteral("srcScale_btn"), 2, 534, 8));
   sidePanelLabel = std::make_shared<LabelButton>(QStringLiteral("right\n panel"), &modes, QRectF(626, 8, 86, 76), 22,
-                                        QStringLiteral("panel_myText"));
+                                                 QStringLiteral("panel_myText"));
 
   stage::Node& side = *sidePanel;
   side.add(panelButton(QStringLiteral("add_rotate1_btn"), 1, 12, 12));
@@ -185,7 +185,7 @@ void Editor::onModeButton(stage::Event& e) {
     showMode(name);
     if (!axisLabel && modes) {
       axisLabel = std::make_shared<LabelButton>(QStringLiteral("W & H\nwidth\nheight"), modes, QRectF(258, 8, 96, 76),
-                                               18, QStringLiteral("tateyoko_myText"));
+                                                18, QStringLiteral("tateyoko_myText"));
       placeAxisHighlight();
       if (axisHighlight) {
         // Over the label's plate, under its caption.
@@ -285,9 +285,9 @@ void Editor::openSidePanel() {
   crossPad.reset(std::move(pad));
   crossPad.attach(*this);
   step1Label = std::make_shared<LabelButton>(QStringLiteral("1"), sidePanel.get(), QRectF(14, 340, 72, 54), 30,
-                                      QStringLiteral("px1_myText"));
+                                             QStringLiteral("px1_myText"));
   step5Label = std::make_shared<LabelButton>(QStringLiteral("x5"), sidePanel.get(), QRectF(14, 404, 72, 54), 30,
-                                      QStringLiteral("px5_myText"));
+                                             QStringLiteral("px5_myText"));
   // The highlight shows the step as it is (the step lives as long as the app).
   auto outline = highlight(QStringLiteral("back5_shape"));
   outline->graphics().lineStyle(3, kYellow);

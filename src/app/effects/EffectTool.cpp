@@ -179,7 +179,7 @@ void EffectTool::refuse() {
   const QRectF where = profile_.color == ColorControl::LightAndShadow ? QRectF(20, 290, 690, 88)
                                                                         : QRectF(20, 262, 570, 116);
   noticeText = panelSheet->add(plainText(QStringLiteral("notice_txt"), where, profile_.noticeSize, 0xEE0000,
-                                       profile_.notice, profile_.noticeFamily, true));
+                                         profile_.notice, profile_.noticeFamily, true));
   if (profile_.shapeAsText && targetSwitch) {
     stage::Node* selected = editor->selectedObject;
     targetSwitch->setVisible(selected && !selected->name().contains(QLatin1String("nai")));
@@ -238,7 +238,7 @@ void EffectTool::buildPanel() {
       x = kLabelGap;
     }
     labels[l.key] = std::make_unique<LabelButton>(l.caption, panelSheet, QRectF(x, kLabelRowY[row], w, kLabelHeight),
-                                           kLabelSize, l.name);
+                                                  kLabelSize, l.name);
     x += w + kLabelGap;
   }
   panelSheet->setCached(true);

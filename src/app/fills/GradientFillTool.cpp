@@ -99,7 +99,7 @@ void GradientFillTool::buildPanel() {
 
   pasteButton = addButton(*panelSheet, QStringLiteral("paste_btn"), QStringLiteral("paste"), 34, QRectF(574, 8, 134, 64));
   transparencyButton = addButton(*panelSheet, QStringLiteral("alpha_btn"), QStringLiteral("transparent"), 17,
-                        QRectF(574, 80, 134, 42));
+                                 QRectF(574, 80, 134, 42));
   angleButton = addButton(*panelSheet, QStringLiteral("angle_btn"), QStringLiteral("angle"), 24, QRectF(574, 130, 134, 42));
   halveButton = addButton(*panelSheet, QStringLiteral("scale_btn"), QStringLiteral("½"), 24, QRectF(606, 180, 49, 42));
   doubleButton = addButton(*panelSheet, QStringLiteral("scale1_btn"), QStringLiteral("x２"), 24, QRectF(659, 180, 49, 42));

@@ -38,7 +38,7 @@ class LetterFill {
 
   // A text: a text object whose child 0 is a rich text field ("text" or "under_txt").
   static bool isText(const stage::Node& object);
-  // A shape object: speech balloons, pen-2 drawings and radiating lines.
+  // A shape object: speech balloons, drawing-pen drawings and radiating lines.
   static bool isShape(const stage::Node& object);
   static bool hasLetterFill(const stage::Node& object);
 

@@ -81,7 +81,7 @@ void PatternFillTool::buildPanel() {
   stage::Container* sheet = panel->sheet();
 
   loadImageLabel = std::make_unique<LabelButton>(QStringLiteral("load image"), sheet, QRectF(120, 25, 240, 70), 34,
-                                       QStringLiteral("load_myText"));
+                                                 QStringLiteral("load_myText"));
   auto paste = captionButton(QStringLiteral("paste_btn"), QStringLiteral("paste"), 34);
   paste->setSize(130, 80);
   paste->setPosition(570, 20);

@@ -61,17 +61,17 @@ void Tool::detachHandlers() {
 
 void Tool::onButtonPress(stage::Event& e) {
   if (!editor) return;
-  pressedButton = e.currentTarget ? e.currentTarget->name() : QString();
+  pressedButtonName = e.currentTarget ? e.currentTarget->name() : QString();
   pressTime = editor->services.clock->nowMs();
 }
 
-void Tool::onButtonLeave(stage::Event&) { pressedButton = kCancelled; }
+void Tool::onButtonLeave(stage::Event&) { pressedButtonName = kCancelled; }
 
 void Tool::onButtonRelease(stage::Event& e) {
   if (!editor || !laneButton) return;
   const QString name = e.currentTarget ? e.currentTarget->name() : QString();
-  if (pressedButton != name || name != laneButton->name()) return;
-  pressedButton.clear();
+  if (pressedButtonName != name || name != laneButton->name()) return;
+  pressedButtonName.clear();
   if (editor->services.clock->nowMs() - pressTime > kLongTapMs) {
     takeOffLane();
     return;
@@ -84,7 +84,7 @@ void Tool::onButtonRelease(stage::Event& e) {
 void Tool::takeOffLane() {
   Editor* root = editor;
   if (root->toolsOnLane > 0) --root->toolsOnLane;
-  longTap();
+  beforeTakenOffLane();
   const int n = number_;
   for (auto& slot : root->laneSlots)
     if (slot.tool == n) slot.tool = -1;

@@ -29,7 +29,7 @@ class Tool : public SliderReceiver {
   // The tap action, called after the open-panel mark has been set.
   virtual void onButtonTap() {}
   // Called first when the tool is taken off the lane.
-  virtual void longTap() {}
+  virtual void beforeTakenOffLane() {}
   // Called after the tool's lane slot has been freed and its row reset.
   virtual void onTakenOffLane() {}
   void onSliderReleased(const QString&, double) override {}
@@ -39,7 +39,7 @@ class Tool : public SliderReceiver {
   Editor* editor = nullptr;
   stage::Clip* laneButton = nullptr;
   std::int64_t pressTime = 0;
-  QString pressedButton;
+  QString pressedButtonName;
 
   // The pointer handlers of the button.
   void onButtonPress(stage::Event& e);

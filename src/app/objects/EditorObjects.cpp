@@ -163,11 +163,11 @@ stage::Node* Editor::createMovable(std::unique_ptr<stage::Node> object) {
   letterFilters[serial] = stage::FilterList();
   objectFilters[serial] = stage::FilterList();
 
-  obj->addEventListener(stage::EventType::Press, [this](stage::Event& e) { touchBegin(e); });
-  obj->addEventListener(stage::EventType::Release, [this](stage::Event& e) { touchEnd(e); });
+  obj->addEventListener(stage::EventType::Press, [this](stage::Event& e) { onObjectPress(e); });
+  obj->addEventListener(stage::EventType::Release, [this](stage::Event& e) { onObjectRelease(e); });
   // Only the finger leaving the whole object counts, not a move between its parts.
   obj->addEventListener(stage::EventType::Leave, [this](stage::Event& e) {
-    if (e.leftCurrentTarget) touchEnd(e);
+    if (e.leftCurrentTarget) onObjectRelease(e);
   });
 
   movables.push_back(obj);
@@ -175,7 +175,7 @@ stage::Node* Editor::createMovable(std::unique_ptr<stage::Node> object) {
   return obj;
 }
 
-void Editor::touchBegin(stage::Event& e) {
+void Editor::onObjectPress(stage::Event& e) {
   stage::Node* obj = e.currentTarget;
   // With nothing selected (the selection was deleted) a press picks the object like any
   // other press: an object is never left unpickable.
@@ -220,7 +220,7 @@ void Editor::touchBegin(stage::Event& e) {
   if (kind != QLatin1String("16")) toolcalls::effectSelectionChanged(*this, openPanel.toInt());
 }
 
-void Editor::touchEnd(stage::Event& e) {
+void Editor::onObjectRelease(stage::Event& e) {
   stage::Node* obj = e.currentTarget;
   setFrameRate(*this, 35);
   if (!obj) return;

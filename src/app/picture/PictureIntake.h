@@ -13,7 +13,6 @@ class Camera;
 class CameraRoll;
 class FileBrowser;
 class Platform;
-struct PickedFile;
 }  // namespace platform
 
 class PictureIntake {
@@ -51,7 +50,6 @@ class PictureIntake {
  private:
   void openRoll();
   void launchCamera();
-  void onPicked(const platform::PickedFile& file);
   void onDecoded(const platform::DecodeResult& result);
 
   platform::Platform& platform_;

@@ -132,13 +132,13 @@ void BalloonTool::buildPanel() {
   highlight = sheet->add(std::move(light))->ref();
 
   thicknessLabel = std::make_unique<LabelButton>(QStringLiteral("thickness"), sheet, QRectF(120, 50, 260, 80), 30,
-                                 QStringLiteral("j_btn"));
+                                                 QStringLiteral("j_btn"));
   pasteLabel = std::make_unique<LabelButton>(QStringLiteral("paste"), sheet, QRectF(430, 50, 260, 80), 30,
-                                        QStringLiteral("paste_myText"));
+                                             QStringLiteral("paste_myText"));
   lineColorLabel = std::make_unique<LabelButton>(QStringLiteral("color of line"), sheet, QRectF(120, 180, 260, 80), 30,
-                                            QStringLiteral("lineColor_myText"));
+                                                 QStringLiteral("lineColor_myText"));
   fillColorLabel = std::make_unique<LabelButton>(QStringLiteral("color of bg"), sheet, QRectF(430, 180, 260, 80), 30,
-                                          QStringLiteral("BgColor_myText"));
+                                                 QStringLiteral("BgColor_myText"));
 }
 
 // ---------------------------------------------------------------- the panel

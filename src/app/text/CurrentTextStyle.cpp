@@ -152,7 +152,7 @@ void CurrentTextStyle::removePaletteCover() {
 // ---------------------------------------------------------------- caption style sheets
 
 stage::StyleSheet CurrentTextStyle::captionSheet(const QString& family, double size, const QString& color,
-                                        const QString& align) {
+                                                 const QString& align) {
   stage::TextStyle s;
   s.fontFamily = family;
   s.fontSize = size;

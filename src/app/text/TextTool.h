@@ -119,7 +119,7 @@ class TextTool : public Tool {
   stage::ListenerId panelId_ = 0, fontTabId_ = 0, closeId_ = 0, pickId_ = 0;
 
  public:
-  // ==== input sheet, word book and stamps (TextToolInputSheet.cpp, the other text engineer) ====
+  // ==== input sheet, word book and stamps (TextToolInputSheet.cpp) ====
   stage::Container* inputSheet = nullptr;       // the input sheet while open
   stage::Container* wordBookOverlay = nullptr;  // the word-book overlay while open
   stage::TextField* inputField = nullptr;       // the input field
@@ -147,7 +147,7 @@ class TextTool : public Tool {
   void closeInputSheet();
   static QString stripLineBreaks(const QString& text);
 
-  // ==== font tab (TextToolFontTab.cpp, the other text engineer) ====
+  // ==== font tab (TextToolFontTab.cpp) ====
   stage::Shape* fontHighlight = nullptr;  // font-grid highlight
   // Adds the 30 captions and the highlight to fontTab; called by buildPanel().
   void buildFontTab();

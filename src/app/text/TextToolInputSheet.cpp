@@ -84,13 +84,13 @@ void TextTool::openInputSheet(const QString& initial) {
   okButton = inputSheet->add(std::move(ok));
 
   registerLabel = std::make_unique<LabelButton>(QStringLiteral("register"), inputSheet, QRectF(20, 20, 160, 70), 30,
-                                           QStringLiteral("register_myText"));
+                                                QStringLiteral("register_myText"));
   wordBookLabel = std::make_unique<LabelButton>(QStringLiteral("word book"), inputSheet, QRectF(20, 110, 160, 70), 30,
-                                          QStringLiteral("display_myText"));
+                                                QStringLiteral("display_myText"));
   dateLabel = std::make_unique<LabelButton>(QStringLiteral("date"), inputSheet, QRectF(200, 20, 140, 70), 30,
-                                       QStringLiteral("date_myText"));
+                                            QStringLiteral("date_myText"));
   timeLabel = std::make_unique<LabelButton>(QStringLiteral("time"), inputSheet, QRectF(200, 110, 140, 70), 30,
-                                       QStringLiteral("time_myText"));
+                                            QStringLiteral("time_myText"));
 
   auto field = std::make_unique<stage::TextField>(QStringLiteral("tmp_textField"));
   field->setType(stage::TextFieldType::Input);

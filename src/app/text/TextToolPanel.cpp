@@ -70,7 +70,7 @@ std::unique_ptr<stage::Container> makeTab(const QString& name, const QString& ca
 }
 
 std::unique_ptr<LabelButton> label(const QString& caption, stage::Node* tab, QRectF r, const QString& name,
-                            double size = 30) {
+                                   double size = 30) {
   return std::make_unique<LabelButton>(caption, tab, r, size, name);
 }
 
@@ -133,7 +133,7 @@ void TextTool::buildPanel() {
       makeTab(QStringLiteral("tab4_sp"), QStringLiteral("back\nground"), 0, 720, {{500, 700}}, 0xE6F5E1));
   backgroundTab->setVisible(false);
   fontTab = panelSheet->add(makeTab(QStringLiteral("tab3_sp"), QStringLiteral("F"), -720, 2160,
-                                  {{-420, -170}, {350, 550}, {1070, 1270}}, 0xFFFFFF));
+                                    {{-420, -170}, {350, 550}, {1070, 1270}}, 0xFFFFFF));
   baseTab = panelSheet->add(makeTab(QStringLiteral("tab1_sp"), QStringLiteral("Base"), 0, 720, {{90, 250}}, 0xFFF3D9));
 
   buildBaseTab();

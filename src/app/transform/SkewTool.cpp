@@ -49,9 +49,9 @@ void SkewTool::onButtonTap() {
   highlight = sheet->add(std::move(light));
 
   skewXLabel = std::make_unique<LabelButton>(QStringLiteral("skew width"), sheet, QRectF(120, 40, 210, 80), 30,
-                                        QStringLiteral("blurX_myText"));
+                                             QStringLiteral("blurX_myText"));
   skewYLabel = std::make_unique<LabelButton>(QStringLiteral("skew height"), sheet, QRectF(360, 40, 210, 80), 30,
-                                        QStringLiteral("blurY_myText"));
+                                             QStringLiteral("blurY_myText"));
   auto paste = captionButton(QStringLiteral("paste_btn"), QStringLiteral("paste"), 34);
   paste->setSize(110, 80);
   paste->setPosition(595, 40);
