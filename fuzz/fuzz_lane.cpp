@@ -19,12 +19,12 @@ namespace {
 bool cleanLane(const QString& text) {
   if (text.isEmpty()) return true;
   const QStringList items = text.split(QLatin1Char(','));
-  if (items.size() > Editor::TOOL_ON_LANE) return false;
+  if (items.size() > Editor::kLaneSlots) return false;
   int last = 0;
   for (const QString& item : items) {
     bool ok = false;
     const int n = item.toInt(&ok);
-    if (!ok || n <= last || n > Editor::TOTAL_TOOL) return false;
+    if (!ok || n <= last || n > Editor::kToolCount) return false;
     last = n;
   }
   return true;

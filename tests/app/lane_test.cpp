@@ -23,7 +23,7 @@ std::vector<int> laneSlots(Editor& editor) {
 }
 
 std::vector<int> slotsOf(std::vector<int> tools) {
-  tools.resize(Editor::TOOL_ON_LANE, -1);
+  tools.resize(Editor::kLaneSlots, -1);
   return tools;
 }
 
@@ -127,7 +127,7 @@ TEST_F(LaneTest, LaneTextIsReadSafely) {
     EXPECT_EQ(laneSlots(main), slotsOf(c.expected));
     EXPECT_EQ(main.toolsOnLane, static_cast<int>(c.expected.size()));
     int onLane = 0;
-    for (int n = 1; n <= Editor::TOTAL_TOOL; ++n) onLane += main.toolTable()[std::size_t(n)][0] == 1;
+    for (int n = 1; n <= Editor::kToolCount; ++n) onLane += main.toolTable()[std::size_t(n)][0] == 1;
     EXPECT_EQ(onLane, static_cast<int>(c.expected.size()));
   }
 }

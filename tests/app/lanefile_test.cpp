@@ -64,7 +64,7 @@ TEST(LaneFile, WhateverTheFileHeldComesBackCleanAfterARestart) {
     const QString written = files->files.value(LaneFile::fileName);
     // More than 18 numbers: the first 18 are taken, in the file's order.
     EXPECT_EQ(written, c.written);
-    EXPECT_LE(first.size(), std::size_t(Editor::TOOL_ON_LANE));
+    EXPECT_LE(first.size(), std::size_t(Editor::kLaneSlots));
 
     const std::vector<int> second = runAndDeactivate(files);
     std::vector<int> sorted = first;

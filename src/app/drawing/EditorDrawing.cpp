@@ -321,7 +321,8 @@ void Editor::onPicturePress(stage::Event& e) {
   // and never bubble here).
   setFrameRate(*this, 35);
   if (services.input) {
-    services.input->startDrag(pictureContainer, false, QRectF(-pictureDragReach, -pictureDragReach, 2 * pictureDragReach, 2 * pictureDragReach));
+    const double reach = pictureDragReach;
+    services.input->startDrag(pictureContainer, false, QRectF(-reach, -reach, 2 * reach, 2 * reach));
   }
 }
 

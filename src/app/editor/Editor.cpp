@@ -40,10 +40,10 @@ double oneDecimal(double v) { return std::round(v * 10) / 10; }
 
 Editor::Editor(EditorServices s) : stage::Node(QStringLiteral("root")), services(s) {
   toolTable_[0] = {3, 0, 0};
-  for (int n = 1; n <= TOTAL_TOOL; ++n) {
+  for (int n = 1; n <= kToolCount; ++n) {
     toolTable_[std::size_t(n)] = {0, 80 * ((n - 1) % 7 + 1), 200 + 100 * ((n - 1) / 7)};
   }
-  for (int k = 0; k < TOOL_ON_LANE; ++k) {
+  for (int k = 0; k < kLaneSlots; ++k) {
     laneSlots[std::size_t(k)] = {-1, 80 * (k % 9), k < 9 ? 950 : 1070};
   }
   chromeTextFormat = std::make_unique<stage::TextFormat>();
@@ -224,7 +224,8 @@ void Editor::removeEditingScreen() {
     drawingHistory.push_back({drawingSnapshot(true), 0});
   }
 
-  pictureDragReach = (pictureContainer->width() > pictureContainer->height() ? pictureWidth : pictureHeight) * RATE;
+  const double longerSide = pictureContainer->width() > pictureContainer->height() ? pictureWidth : pictureHeight;
+  pictureDragReach = longerSide * kDragReachFactor;
 
   // Take the start screen down.
   if (startSheet) {

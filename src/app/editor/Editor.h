@@ -99,9 +99,10 @@ class Editor : public stage::Node {
   EditorServices services;
 
   // ======================= constants =======================
-  static constexpr int TOTAL_TOOL = 52;
-  static constexpr int TOOL_ON_LANE = 18;
-  static constexpr double RATE = 3.5;
+  static constexpr int kToolCount = 52;          // tool numbers run from 1 to this
+  static constexpr int kLaneSlots = 18;          // places on the lane
+  // How far the picture may be dragged, in multiples of its longer side.
+  static constexpr double kDragReachFactor = 3.5;
   // The photo layer's width after a new picture.
   static constexpr int kPhotoWidth = 720;
 
@@ -165,9 +166,9 @@ class Editor : public stage::Node {
   std::shared_ptr<BlurBrushTool> blurBrushTool;           // 51
   std::shared_ptr<Tool> tool52;
 
-  std::array<ToolRow, TOTAL_TOOL + 1>& toolTable() { return toolTable_; }
-  void toolTable(const std::array<ToolRow, TOTAL_TOOL + 1>& rows) { toolTable_ = rows; }
-  std::array<LaneSlot, TOOL_ON_LANE> laneSlots;
+  std::array<ToolRow, kToolCount + 1>& toolTable() { return toolTable_; }
+  void toolTable(const std::array<ToolRow, kToolCount + 1>& rows) { toolTable_ = rows; }
+  std::array<LaneSlot, kLaneSlots> laneSlots;
   int toolsOnLane = 0;
   bool drawerShown = false;  // the drawer is on the screen (its opening run has ended)
   bool drawerOpen = false;   // the drawer button has opened it (the run may still be going)
@@ -399,7 +400,7 @@ class Editor : public stage::Node {
   bool closeSidePanel();
 
  private:
-  std::array<ToolRow, TOTAL_TOOL + 1> toolTable_{};
+  std::array<ToolRow, kToolCount + 1> toolTable_{};
   std::shared_ptr<stage::Raster> drawingRaster_;
   QString selectedName_ = "parent_sp";
   void writeFiles();

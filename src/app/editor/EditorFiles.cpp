@@ -9,9 +9,9 @@
 
 namespace {
 
-QString laneText(const std::array<ToolRow, Editor::TOTAL_TOOL + 1>& rows) {
+QString laneText(const std::array<ToolRow, Editor::kToolCount + 1>& rows) {
   QStringList on;
-  for (int n = 0; n <= Editor::TOTAL_TOOL; ++n) {
+  for (int n = 0; n <= Editor::kToolCount; ++n) {
     if (rows[std::size_t(n)][0] == 1) on << QString::number(n);
   }
   return on.join(QLatin1Char(','));

@@ -132,7 +132,7 @@ void Editor::releaseTool(int n) {
 }
 
 void Editor::putToolOnLane(int n) {
-  if (n < 1 || n > TOTAL_TOOL || toolTable_[n][0] != 0) return;
+  if (n < 1 || n > kToolCount || toolTable_[n][0] != 0) return;
   // Numbers without a tool stay in the drawer: they would hold a lane place with no button.
   if (!hasTool(n)) return;
   withField(*this, n, [this](auto& field) {
@@ -149,7 +149,7 @@ void Editor::coverToolsOnLane() {
   if (!drawerCover) return;
   auto& g = drawerCover->graphics();
   g.clear();
-  for (int n = 1; n <= TOTAL_TOOL; ++n) {
+  for (int n = 1; n <= kToolCount; ++n) {
     if (toolTable_[n][0] != 1) continue;
     g.beginFill(kCoverColor);
     g.drawRect(toolTable_[n][1], toolTable_[n][2] - 5, kCellWidth, kRowHeight);
@@ -162,11 +162,11 @@ void Editor::readLaneFile(const QString& text) {
   // than a short one once the lane is full.
   qsizetype start = 0;
   const QStringView all(text);
-  while (start <= all.size() && toolsOnLane < TOOL_ON_LANE) {
+  while (start <= all.size() && toolsOnLane < kLaneSlots) {
     qsizetype comma = all.indexOf(u',', start);
     if (comma < 0) comma = all.size();
     const int n = laneNumber(all.mid(start, comma - start));
-    if (n >= 1 && n <= TOTAL_TOOL && toolTable_[n][0] == 0) {
+    if (n >= 1 && n <= kToolCount && toolTable_[n][0] == 0) {
       putToolOnLane(n);
       if (toolTable_[n][0] == 1) ++toolsOnLane;
     }
@@ -204,11 +204,11 @@ void Editor::onDrawerRelease(stage::Event& e) {
   const int cellX = static_cast<int>(std::floor(releaseX / kCellWidth) * kCellWidth);
   const int cellY = static_cast<int>(rowTop);
   int n = 0;
-  for (int k = 1; k <= TOTAL_TOOL && !n; ++k)
+  for (int k = 1; k <= kToolCount && !n; ++k)
     if (toolTable_[k][0] == 0 && toolTable_[k][1] == cellX && toolTable_[k][2] == cellY) n = k;
   if (!n) return;
   if (static_cast<double>(services.clock->nowMs()) - drawerPressTime <= Tool::kLongTapMs) return;
-  if (toolsOnLane >= TOOL_ON_LANE) return;
+  if (toolsOnLane >= kLaneSlots) return;
   putToolOnLane(n);
   if (toolTable_[n][0] == 1) ++toolsOnLane;
 }

@@ -88,7 +88,7 @@ void Tool::takeOffLane() {
   const int n = number_;
   for (auto& slot : root->laneSlots)
     if (slot.tool == n) slot.tool = -1;
-  if (n > 0 && n <= Editor::TOTAL_TOOL) root->toolTable()[n][0] = 0;
+  if (n > 0 && n <= Editor::kToolCount) root->toolTable()[n][0] = 0;
   onTakenOffLane();
   detachHandlers();
   // Kept until the tool itself goes, since this runs inside the button's own handler.

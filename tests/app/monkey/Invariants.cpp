@@ -137,7 +137,7 @@ void checkLane(Editor& m, QStringList& out) {
   if (rows[0][0] != 3) out << QStringLiteral("tool table row 0 is in state %1").arg(rows[0][0]);
   int onLane = 0;
   std::set<int> built;
-  for (int n = 1; n <= Editor::TOTAL_TOOL; ++n) {
+  for (int n = 1; n <= Editor::kToolCount; ++n) {
     const int state = rows[std::size_t(n)][0];
     if (state != 0 && state != 1) out << QStringLiteral("tool %1 in state %2").arg(n).arg(state);
     if (state == 1) ++onLane;
@@ -146,9 +146,9 @@ void checkLane(Editor& m, QStringList& out) {
       out << QStringLiteral("tool %1: state %2 but its tool object is %3").arg(n).arg(state).arg(hasTool(m, n) ? "there" : "missing");
   }
   if (onLane != m.toolsOnLane) out << QStringLiteral("lane count %1, but %2 rows on the lane").arg(m.toolsOnLane).arg(onLane);
-  if (onLane > Editor::TOOL_ON_LANE) out << QStringLiteral("%1 tools on the lane").arg(onLane);
+  if (onLane > Editor::kLaneSlots) out << QStringLiteral("%1 tools on the lane").arg(onLane);
   std::set<int> inSlots;
-  for (int k = 0; k < Editor::TOOL_ON_LANE; ++k) {
+  for (int k = 0; k < Editor::kLaneSlots; ++k) {
     const LaneSlot& s = m.laneSlots[std::size_t(k)];
     if (s.x != 80 * (k % 9) || s.y != (k < 9 ? 950 : 1070)) out << QStringLiteral("lane slot %1 moved").arg(k);
     if (s.tool == -1) continue;

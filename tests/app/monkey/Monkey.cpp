@@ -89,7 +89,7 @@ void installCrashReport() {
 // The numbers of the tools on the lane, ascending, as the lane file holds them.
 QString laneNow(Editor& m) {
   QStringList on;
-  for (int n = 1; n <= Editor::TOTAL_TOOL; ++n) {
+  for (int n = 1; n <= Editor::kToolCount; ++n) {
     if (m.toolTable()[std::size_t(n)][0] == 1) on << QString::number(n);
   }
   return on.join(QLatin1Char(','));
